@@ -1,0 +1,7 @@
+#pragma once
+// The one way numbers are written for the user and to files.
+#include <QString>
+
+// Shortest general form with up to 15 significant digits and a full stop:
+// 1.00794, 56.5, 1312, -1, 0.
+QString FloatToStr(double value);

@@ -1,0 +1,53 @@
+#include "data/uProperties.h"
+
+namespace {
+const TPropertyInfo kProperties[PropertyCount] = {
+    {prYear, "Year", "", true, true, 0.0, false, 0.0, [](const TElement &e) { return double(e.Year); }},
+    {prMass, "Mass", "u", false, true, 0.0, false, 0.0, [](const TElement &e) { return e.Mass; }},
+    {prMeltingPoint, "Melting point", "K", false, true, 0.0, false, 0.0,
+     [](const TElement &e) { return e.MeltingPoint; }},
+    {prBoilingPoint, "Boiling point", "K", false, true, 0.0, false, 0.0,
+     [](const TElement &e) { return e.BoilingPoint; }},
+    {prElectronicAffinity, "Electronic affinity", "eV", false, false, 0.0, false, 0.0,
+     [](const TElement &e) { return e.ElectronicAffinity; }},
+    {prCovalentRadius, "Covalent radius", "pm", true, true, 0.0, false, 0.0,
+     [](const TElement &e) { return double(e.CovalentRadius); }},
+    {prVanDerWaalsRadius, "Van der Waals radius", "pm", true, true, 0.0, false, 0.0,
+     [](const TElement &e) { return double(e.VanDerWaalsRadius); }},
+    {prFirstIonisation, "First ionisation energy", "kJ/mol", false, true, 0.0, false, 0.0,
+     [](const TElement &e) { return e.IonisationEnergy.First; }},
+    {prSecondIonisation, "Second ionisation energy", "kJ/mol", false, true, 0.0, true, -1.0,
+     [](const TElement &e) { return e.IonisationEnergy.Second; }},
+    {prThirdIonisation, "Third ionisation energy", "kJ/mol", false, true, 0.0, true, -1.0,
+     [](const TElement &e) { return e.IonisationEnergy.Third; }},
+    {prElectronegativity, "Electronegativity", "", false, true, -1.0, false, 0.0,
+     [](const TElement &e) { return e.Electronegativity; }},
+};
+} // namespace
+
+const TPropertyInfo &PropertyInfo(TPropertyId id)
+{
+    return kProperties[id];
+}
+
+double PropertyValue(const TElement &e, TPropertyId id)
+{
+    return kProperties[id].Get(e);
+}
+
+bool PropertyIsUnknown(const TElement &e, TPropertyId id)
+{
+    const TPropertyInfo &p = kProperties[id];
+    return p.HasUnknown && p.Get(e) == p.UnknownValue;
+}
+
+bool PropertyIsNotApplicable(const TElement &e, TPropertyId id)
+{
+    const TPropertyInfo &p = kProperties[id];
+    return p.HasNotApplicable && p.Get(e) == p.NotApplicableValue;
+}
+
+bool PropertyIsKnown(const TElement &e, TPropertyId id)
+{
+    return !PropertyIsUnknown(e, id) && !PropertyIsNotApplicable(e, id);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The one description of the eleven numeric element properties: which field, which unit,
+// and which stored values mean "unknown" or "not applicable". Colouring, list, details,
+// filters and chart all read this table instead of repeating per-field rules.
+#include "data/uElements.h"
+
+// Same order as the filter kinds (TFilterKind), so a filter kind is a property id.
+enum TPropertyId {
+    prYear = 0,
+    prMass,
+    prMeltingPoint,
+    prBoilingPoint,
+    prElectronicAffinity,
+    prCovalentRadius,
+    prVanDerWaalsRadius,
+    prFirstIonisation,
+    prSecondIonisation,
+    prThirdIonisation,
+    prElectronegativity,
+};
+constexpr int PropertyCount = 11;
+
+struct TPropertyInfo {
+    TPropertyId Id;
+    const char *Key;        // plain English name, for logs and files
+    const char *Unit;       // "u", "K", "eV", "pm", "kJ/mol", "" (year, electronegativity)
+    bool IsInteger;         // stored as an integer field
+    bool HasUnknown;        // UnknownValue marks an unknown value
+    double UnknownValue;
+    bool HasNotApplicable;  // NotApplicableValue marks a value that does not apply
+    double NotApplicableValue;
+    double (*Get)(const TElement &);
+};
+
+const TPropertyInfo &PropertyInfo(TPropertyId id);
+double PropertyValue(const TElement &e, TPropertyId id);
+bool PropertyIsUnknown(const TElement &e, TPropertyId id);
+bool PropertyIsNotApplicable(const TElement &e, TPropertyId id);
+// Neither unknown nor not applicable.
+bool PropertyIsKnown(const TElement &e, TPropertyId id);

@@ -1,0 +1,41 @@
+#pragma once
+// The one seam for modal dialogs. Windows ask through these functions; a test queues the
+// answers beforehand (Dialogs::queue...), and a queued answer is used instead of showing
+// the dialog. With nothing queued the real dialog is shown.
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Dialogs {
+
+// Message boxes. Each returns the button pressed.
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+void error(QWidget *parent, const QString &title, const QString &text);
+void information(QWidget *parent, const QString &title, const QString &text);
+
+// File dialogs: an empty result means cancelled. The save dialog never asks about
+// overwriting itself; callers that must ask do so with question().
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter, const QString &defaultSuffix = QString());
+QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+
+// Colour dialog: an invalid colour means cancelled.
+QColor color(QWidget *parent, const QColor &initial, const QString &title = QString());
+
+// --- test seam ---
+void queueButton(QMessageBox::StandardButton button);
+void queueFileName(const QString &fileName); // also "" for a cancelled dialog
+void queueColor(const QColor &color);        // invalid colour: cancelled
+// Every message box text shown (or answered from the queue), oldest first.
+QStringList shownMessages();
+void clearShownMessages();
+// When set, a dialog with nothing queued is not shown: it answers as cancelled (message
+// boxes with their default or Cancel/No button) so that a test never blocks.
+void setNonInteractive(bool on);
+
+} // namespace Dialogs
