@@ -1,0 +1,99 @@
+#include "testmain.h"
+
+#include "data/uRange.h"
+
+namespace {
+QList<int> selected()
+{
+    QList<int> out;
+    for (int n = 1; n <= 112; ++n)
+        if (RangeSelection[size_t(n)])
+            out << n;
+    return out;
+}
+QList<int> span(int a, int b)
+{
+    QList<int> out;
+    for (int n = a; n <= b; ++n)
+        out << n;
+    return out;
+}
+} // namespace
+
+class TestRange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { VerboseLevel = vlLow; LogIndent = 0; DebugResetLineState(); }
+
+    void valid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("elements");
+        QTest::addRow("empty") << "" << span(1, 112);
+        QTest::addRow("blanks") << "  \t " << span(1, 112);
+        QTest::addRow("one") << "12" << QList<int>{12};
+        QTest::addRow("reversed span") << "10-1" << span(1, 10);
+        QTest::addRow("span and one") << "1-10;12" << span(1, 10) + QList<int>{12};
+        QTest::addRow("blank before ;") << "5 ;7" << QList<int>{5, 7};
+        QTest::addRow("trailing ;") << "10-1;" << span(1, 10);
+        QTest::addRow("empty item ends") << "1;;5" << QList<int>{1};
+        QTest::addRow("nothing") << ";" << QList<int>{};
+        QTest::addRow("bounds") << "112;1" << QList<int>{1, 112};
+    }
+    void valid()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, elements);
+        SelectAllRange();
+        QVERIFY(ApplyRange(text));
+        QCOMPARE(selected(), elements);
+        QCOMPARE(LogIndent, 0);
+    }
+
+    void invalid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString a = QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #");
+        const QString b = QStringLiteral("   ") + a;
+        QTest::addRow("letter") << "a" << a + "1";
+        QTest::addRow("bad second number") << "1-x" << a + "3";
+        QTest::addRow("bad nested item") << "1;x" << a + "1";
+        QTest::addRow("blank after span") << "1-5 ;" << b + "4";
+        QTest::addRow("blank starting an item") << "1; 5" << a + "1";
+        QTest::addRow("blank after dash") << "1- 5" << a + "3";
+        QTest::addRow("comma") << "1,5" << a + "2";
+        QTest::addRow("zero") << "0-5" << a + "1";
+        QTest::addRow("above 112") << "5;113" << a + "1";
+        QTest::addRow("huge number") << "1-99999999999999999999999" << a + "3";
+    }
+    void invalid()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QVERIFY(ApplyRange(QStringLiteral("3;4")));
+        testsupport::LogCapture log;
+        QVERIFY(!ApplyRange(text));
+        QVERIFY2(log.text().contains(QLatin1String("] ") + message + QLatin1Char('\n')) ||
+                     log.text().contains(QLatin1String(" ") + message + QLatin1Char('\n')),
+                 qPrintable(log.text()));
+        QCOMPARE(selected(), (QList<int>{3, 4}));
+        QCOMPARE(LogIndent, 0);
+    }
+
+    void logShowsNestedSteps()
+    {
+        testsupport::LogCapture log;
+        QVERIFY(ApplyRange(QStringLiteral("1-10;12")));
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].endsWith(QLatin1String("-- Applying new range: \"1-10;12;\"...")));
+        QVERIFY(lines[1].endsWith(QLatin1String("      -- Applying new range: \"12;\"...")));
+        QVERIFY(lines[2].endsWith(QLatin1String("]       -- Ok")));
+        QVERIFY(lines[3].endsWith(QLatin1String("] -- Ok")));
+    }
+};
+
+QUELVARA_TEST_MAIN(TestRange)
+#include "tst_uRange.moc"
