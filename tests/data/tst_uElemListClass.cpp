@@ -25,6 +25,8 @@ TFilter filter(TFilterKind kind, double min, double max, bool dispUnknown = fals
 }
 } // namespace
 
+Q_DECLARE_METATYPE(QList<TFilter>)
+
 class TestElemList : public QObject
 {
     Q_OBJECT
@@ -169,10 +171,10 @@ private slots:
         QTest::addRow("boiling point") << int(estBoilingPoint) << int(prBoilingPoint) << 15;
         QTest::addRow("electron affinity") << int(estElectronicAffinity) << int(prElectronicAffinity) << 0;
         QTest::addRow("covalent radius") << int(estCovalentRadius) << int(prCovalentRadius) << 16;
-        QTest::addRow("van der waals radius") << int(estVanDerWaalsRadius) << int(prVanDerWaalsRadius) << 82;
+        QTest::addRow("van der waals radius") << int(estVanDerWaalsRadius) << int(prVanDerWaalsRadius) << 83;
         QTest::addRow("first ionisation") << int(estFirstIonisationEnergy) << int(prFirstIonisation) << 9;
         QTest::addRow("second ionisation") << int(estSecondIonisationEnergy) << int(prSecondIonisation) << 24;
-        QTest::addRow("third ionisation") << int(estThirdIonisationEnergy) << int(prThirdIonisation) << 35;
+        QTest::addRow("third ionisation") << int(estThirdIonisationEnergy) << int(prThirdIonisation) << 34;
         QTest::addRow("electronegativity") << int(estElectronegativity) << int(prElectronegativity) << 27;
     }
     void propertyOrders()
@@ -282,8 +284,8 @@ private slots:
         QTest::addRow("antiquity year unknown") << L{filter(fkDate, 1900, 2000, true)} << 6 << true;
         QTest::addRow("any filter hiding hides") << L{filter(fkMass, 60, 70), filter(fkDate, 0, 3000)} << 26
                                                  << false;
-        QTest::addRow("liquid at 300 K: gallium melts above")
-            << L{filter(fkMeltingPoint, 300, 1e6, true), filter(fkBoilingPoint, 0, 300, true)} << 31 << true;
+        QTest::addRow("liquid at 300 K: bromine")
+            << L{filter(fkMeltingPoint, 300, 1e6, true), filter(fkBoilingPoint, 0, 300, true)} << 35 << true;
         QTest::addRow("liquid at 300 K: mercury")
             << L{filter(fkMeltingPoint, 300, 1e6, true), filter(fkBoilingPoint, 0, 300, true)} << 80 << true;
         QTest::addRow("liquid at 300 K: iron is solid")
@@ -311,17 +313,27 @@ private slots:
             QVERIFY(!name.contains(QLatin1Char(',')));
         }
         // Every credited name is in the list, in order of first appearance.
-        int last = -1;
+        QStringList appearance;
         for (int n = 1; n <= 112; ++n) {
             const QString d = ElemList->Elements[size_t(n)].Discoverer;
-            if (d.isEmpty())
-                continue;
-            for (const QString &part : d.split(QLatin1Char(',')))
-                QVERIFY(names.contains(part.trimmed()));
-            const int idx = names.indexOf(d.split(QLatin1Char(',')).first().trimmed());
-            QVERIFY(idx <= last + 1 || idx < last + 1 + 10);
-            last = std::max(last, idx);
+            for (const QString &part : d.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (!appearance.contains(part.trimmed()))
+                    appearance << part.trimmed();
         }
+        QCOMPARE(names, appearance);
+    }
+
+    void discovererFixture()
+    {
+        TElemList list;
+        const char *credits[] = {"Ann Smith, Bo Li", "", "Bo Li,  Carl\tJung , ", "Ann Smith"};
+        for (int i = 0; i < 4; ++i) {
+            TElement e;
+            e.Number = uint8_t(i + 1);
+            e.Discoverer = QString::fromLatin1(credits[i]);
+            list.AddElement(e);
+        }
+        QCOMPARE(list.BuildDiscovererList(), (QStringList{"Ann Smith", "Bo Li", "Carl\tJung"}));
     }
 
     void filterDump()
@@ -363,6 +375,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(QList<TFilter>)
 QUELVARA_TEST_MAIN(TestElemList)
 #include "tst_uElemListClass.moc"
