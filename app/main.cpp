@@ -1,11 +1,32 @@
+// The main block (Part 1.1): start-up in its fixed order, the event loop, the last line.
+#include "app/uDebug.h"
+#include "app/uStartup.h"
 #include "ui/frmTable.h"
+#include "ui/uMainForm.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
+    DebugLog(QStringLiteral("Quelvara starting..."), vlNone);
     QApplication app(argc, argv);
-    TTableForm form;
-    form.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("QUELVARA"));
+    InstallQuitSignals();
+
+    if (const int status = RunStartupSteps())
+        return status;
+
+    BeginStep(QStringLiteral("-- Initializing Forms... "));
+    QApplication::setWindowIcon(ApplicationIcon());
+    auto form = std::make_unique<TTableForm>();
+    EndRunWhenClosed(form.get());
+    EndStep();
+
+    LogReady();
+    form->show();
+    QApplication::exec();
+    LogShutdown();
+    return 0;
 }

@@ -1,5 +1,8 @@
 #include "data/uProperties.h"
 
+#include "app/uFormat.h"
+#include "text/ustrings.h"
+
 namespace {
 const TPropertyInfo kProperties[PropertyCount] = {
     {prYear, "Year", "", true, true, 0.0, false, 0.0, [](const TElement &e) { return double(e.Year); }},
@@ -50,4 +53,23 @@ bool PropertyIsNotApplicable(const TElement &e, TPropertyId id)
 bool PropertyIsKnown(const TElement &e, TPropertyId id)
 {
     return !PropertyIsUnknown(e, id) && !PropertyIsNotApplicable(e, id);
+}
+
+QString PropertyText(const TElement &e, TPropertyId id)
+{
+    if (PropertyIsUnknown(e, id))
+        return id == prYear ? ustrings::rsknownfromantiq() : ustrings::rsunknown();
+    if (PropertyIsNotApplicable(e, id))
+        return ustrings::rsimpossible();
+    const double v = PropertyValue(e, id);
+    return kProperties[id].IsInteger ? QString::number(qint64(v)) : FloatToStr(v);
+}
+
+QString PropertyTextWithUnit(const TElement &e, TPropertyId id)
+{
+    const QString text = PropertyText(e, id);
+    const char *unit = kProperties[id].Unit;
+    if (!PropertyIsKnown(e, id) || !*unit)
+        return text;
+    return text + QLatin1Char(' ') + QLatin1String(unit);
 }

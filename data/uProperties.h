@@ -38,3 +38,11 @@ bool PropertyIsUnknown(const TElement &e, TPropertyId id);
 bool PropertyIsNotApplicable(const TElement &e, TPropertyId id);
 // Neither unknown nor not applicable.
 bool PropertyIsKnown(const TElement &e, TPropertyId id);
+
+// The value as the user reads it, without unit: the number (integers in decimal, the others
+// through FloatToStr), or the property's text for an unknown value ("Unknown", "Known from
+// antiquity" for a year) or for a value that does not apply ("Not possible to ionise any
+// further").
+QString PropertyText(const TElement &e, TPropertyId id);
+// The same, followed by a blank and the unit when the value is known and has a unit.
+QString PropertyTextWithUnit(const TElement &e, TPropertyId id);

@@ -32,15 +32,126 @@ inline QString eropenurl() { return tr("Unable to start the web browser. Please 
 
 // --- main window and table ---
 inline QString rsknownfromantiq() { return tr("Known from antiquity"); }
+// The program's full name: the main window's caption and the about box.
+inline QString rsprogramfullname() { return tr("Quelvara Elements Studio"); }
+// Gradient legend, per layout: maximum, minimum, (unknown,) explanation.
+inline QString rsunknowval() { return tr("Unknow value"); }
+inline QString rsmaxmass() { return tr("Maximum mass"); }
+inline QString rsminmass() { return tr("Minimum mass"); }
+inline QString rsmassdetails() { return tr("Mass are repesented with a gradient of the values in ugstrom (u)."); }
+inline QString rsmaxdate() { return tr("Maximum date"); }
+inline QString rsmindate() { return tr("Minimum date"); }
+inline QString rsdatedetails() { return tr("Dates are repesented with a gradient symbolising discovery years."); }
+inline QString rsmaxmeltingpt() { return tr("Maximum melting point"); }
+inline QString rsminmeltingpt() { return tr("Minimum melting point"); }
+inline QString rsmeltingptdetails() { return tr("Melting points are repesented with a gradient of the values in Kelvin (K)."); }
+inline QString rsmaxboilingpt() { return tr("Maximum boiling point"); }
+inline QString rsminboilingpt() { return tr("Minimum boiling point"); }
+inline QString rsboilingptdetails() { return tr("Boiling points are repesented with a gradient of the values in Kelvin (K)."); }
+inline QString rsmaxelecaffinity() { return tr("Maximum electronic affinity"); }
+inline QString rsminelecaffinity() { return tr("Minimum electronic affinity"); }
+inline QString rselecaffinitydetails() { return tr("Electronic affinities are repesented with a gradient of the values in Electrovolt (eV)."); }
+inline QString rsmaxcovalentrd() { return tr("Maximum covalent radius"); }
+inline QString rsmincovalentrd() { return tr("Minimum covalent radius"); }
+inline QString rscovalentrddetails() { return tr("Covalent radius are repesented with a gradient of the values in picometer (pm)."); }
+inline QString rsmaxvanderwaalsrd() { return tr("Maximum Van Der Waals radius"); }
+inline QString rsminvanderwaalsrd() { return tr("Minimum Van Der Waals radius"); }
+inline QString rsvanderwaalsrddetails() { return tr("Van Der Waals radius are repesented with a gradient of the values in picometer (pm)."); }
+inline QString rsmaxfie() { return tr("Maximum first ionisation energy"); }
+inline QString rsminfie() { return tr("Minimum first ionisation energy"); }
+inline QString rsfiedetails() { return tr("First ionisation energies are repesented with a gradient of the values in kilojoule by mole (kJ/mol)."); }
+inline QString rsmaxsie() { return tr("Maximum second ionisation energy"); }
+inline QString rsminsie() { return tr("Minimum second ionisation energy"); }
+inline QString rssiedetails() { return tr("Second ionisation energies are repesented with a gradient of the values in kilojoule by mole (kJ/mol)."); }
+inline QString rsmaxtie() { return tr("Maximum third ionisation energy"); }
+inline QString rsmintie() { return tr("Minimum third ionisation energy"); }
+inline QString rstiedetails() { return tr("Third ionisation energies are repesented with a gradient of the values in kilojoule by mole (kJ/mol)."); }
+inline QString rsmaxelectroneg() { return tr("Maximum electronegativity"); }
+inline QString rsminelectroneg() { return tr("Minimum electronegativity"); }
+inline QString rselectronegdetails() { return tr("Electronegativities are repesented with a gradient of the values."); }
 
 // --- list and details ---
+inline QString rsname() { return tr("Name"); }
+inline QString rsimpossible() { return tr("Not possible to ionise any further"); }
+inline QString rsblock() { return tr(", block "); }
+inline QString rslanthanids() { return tr(" (L = Lanthanids)"); }
+inline QString rsactinids() { return tr(" (A = Actinids)"); }
+inline QString rsfirst() { return tr(" (first)"); }
+inline QString rssecond() { return tr(" (second)"); }
+inline QString rsthird() { return tr(" (third)"); }
+inline QString rspaulingscale() { return tr("Pauling scale"); }
+inline QString rsyes() { return tr("Yes"); }
+inline QString rsno() { return tr("No"); }
+inline QString rsnoradioactivity() { return tr("No particular radioactivity"); }
+inline QString rsyears() { return tr("years"); }
+inline QString rsdays() { return tr("days"); }
+inline QString rshours() { return tr("hours"); }
+inline QString rsminutes() { return tr("minutes"); }
+inline QString rsseconds() { return tr("seconds"); }
+inline QString rsdiscoantiq() { return tr("This element was known by ancient cultures from antiquity."); }
+// %1 the year, %2 the discoverers.
+inline QString rsdiscoinby() { return tr("This element was discovered in the year %1 by %2."); }
+// %1 the year; the two blanks before "but" belong to the text.
+inline QString rsdiscoinbyunknow()
+{
+    return tr("This element was discovered in the year %1  but the name of the discoverer is unknown. In most "
+              "of the case this is meaning that the element was discovered by sovietic scientists.");
+}
+inline QString rsunknoxelecdist() { return tr("Unknow electronic configuration and distribution"); }
 
 // --- filters ---
+// "Yes"/"No" of the filter list: rsyes/rsno above.
+inline QString rsfilterhelp() { return tr("Elements whose value lies inside a filter's range are hidden."); }
+inline QString rsfiltersetfiles() { return tr("Filter sets (*.qflt);;All files (*)"); }
+inline QString rssavefilterset() { return tr("Save filter set"); }
+inline QString rsopenfilterset() { return tr("Open filter set"); }
+inline QString rsaddfilterset() { return tr("Add filter set"); }
+// Followed by the entry index in decimal.
+inline QString erfilterindex() { return tr("Error at index "); }
+inline QString erfilternotanumber() { return tr("Error at index %1: %2 is not a number (\"%3\"). Loading stopped here."); }
+inline QString erfiltermoreerrors() { return tr("Error at index %1: %2 more entries up to index %3 are missing or invalid and were skipped."); }
+inline QString erreadfilterset() { return tr("Unable to read the filter set %1: %2"); }
+inline QString ersavefilterset() { return tr("Unable to save the filter set %1: %2"); }
+inline QString ernotliquid() { return tr("\"Not Liquid\" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added."); }
 
 // --- chart ---
+inline QString rsnone() { return tr("None"); }
+inline QString rsugstrom() { return tr("ugstrom (u)"); }
+inline QString rskelvin() { return tr("Kelvin (K)"); }
+inline QString rselectrovolt() { return tr("electrovolt (eV)"); }
+inline QString rspicometer() { return tr("picometer (pm)"); }
+inline QString rskilojoulebyvolt() { return tr("kilojoule on mole (kJ.mol-1)"); }
 
 // --- options, discoverers, about, export ---
+// Article base address of the encyclopedia; a discoverer's article is this + the name.
+inline QString rswikipediaaddr() { return tr("https://en.wikipedia.org/wiki/"); }
+// One line of the discoverer window: name, symbol, year.
+inline QString rsdiscoveredelement() { return tr("%1 (%2) in %3"); }
+inline QString erexportfolder() { return tr("Unable to create the folder %1: %2"); }
+inline QString erexportread() { return tr("Unable to read the file %1: %2"); }
+inline QString erexportfile() { return tr("Unable to write the file %1: %2"); }
 
 // --- mass calculator ---
+inline QString rsanalysing() { return tr("Analysing the string \"%1\"..."); }
+inline QString rsalreadyincorporated() { return tr("L'élément %1 a déja été incorporé ! Simplifiez votre formule..."); }
+inline QString rsmolarmassline() { return tr("%1 %2 / Masse Molaire pour un : %3, soit : %4"); }
+inline QString rsradioactive() { return tr(" (Artificial et/or radioactive!)"); }
+inline QString rscharerror() { return tr("-- Erreur au caractère %1"); }
+inline QString rstotalitems() { return tr("A total of %1 differents items have been found."); }
+inline QString rstotalatoms() { return tr("A total of %1 atoms have been found."); }
+inline QString rsfinalresult() { return tr("Résultat final : %1"); }
+inline QString rsconfirmoverwrite() { return tr("Are you sure you want to overwrite %1?"); }
+inline QString ersavereport() { return tr("Unable to save the report to %1: %2"); }
+
+// --- console window and memory status ---
+inline QString rsconsolecaption() { return tr("Console"); }
+inline QString rsheapcaption() { return tr("Heap Status"); }
+inline QString rsheapresident() { return tr("Resident memory: %1"); }
+inline QString rsheappeak() { return tr("Peak resident memory: %1"); }
+inline QString rsheapwindows() { return tr("Windows open: %1"); }
+inline QString rsheapunknown() { return tr("not available"); }
+inline QString rssavelog() { return tr("Save console log"); }
+inline QString rstextfiles() { return tr("Text files (*.txt);;All files (*)"); }
+inline QString ersavelog() { return tr("Unable to save the console log to %1: %2"); }
 
 } // namespace ustrings

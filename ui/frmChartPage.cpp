@@ -1,7 +1,799 @@
 #include "ui/frmChartPage.h"
 
+#include "app/uDebug.h"
+#include "app/uFormat.h"
+#include "data/uElemListClass.h"
+#include "data/uProperties.h"
+#include "data/uRange.h"
+#include "text/ustrings.h"
 #include "ui/frmTable.h"
 
-TChartPage::TChartPage(TTableForm *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsObject>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+QT_CHARTS_USE_NAMESPACE
+
+static_assert(int(cpMass) == int(prMass) && int(cpFirstIonisation) == int(prFirstIonisation) &&
+                  int(cpBoilingPoint) == int(prBoilingPoint) &&
+                  int(cpElectronicAffinity) == int(prElectronicAffinity),
+              "chart items 1..7 are read through the property table by ordinal");
+
+namespace {
+
+const QColor kPointColor(0, 255, 0);   // lime
+const QColor kUnknownColor(255, 0, 0); // red
+const QColor kLineColor(0, 128, 128);  // teal
+const QColor kMarkColor(0, 0, 128);    // navy
+constexpr qreal kMarkerSize = 7.0;
+constexpr qreal kLabelGap = 5.0; // between a point and the bottom of its label
+
+// Holds the label items of one series, so that they go with one delete and are gone
+// when the chart is destroyed first.
+class TLabelLayer : public QGraphicsObject
 {
+public:
+    explicit TLabelLayer(QGraphicsItem *parent) : QGraphicsObject(parent)
+    {
+        setFlag(QGraphicsItem::ItemHasNoContents);
+    }
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+};
+
+QString unitText(int property)
+{
+    switch (property) {
+    case cpAtomicNumber:
+        return ustrings::rsnone();
+    case cpMass:
+        return ustrings::rsugstrom();
+    case cpMeltingPoint:
+    case cpBoilingPoint:
+        return ustrings::rskelvin();
+    case cpElectronicAffinity:
+        return ustrings::rselectrovolt();
+    case cpCovalentRadius:
+    case cpVanDerWaalsRadius:
+        return ustrings::rspicometer();
+    case cpFirstIonisation:
+        return ustrings::rskilojoulebyvolt();
+    default:
+        return QString();
+    }
+}
+
+// Distance between axis ticks: 1, 2 or 5 times a power of ten, about eight ticks per span.
+qreal niceInterval(qreal span)
+{
+    if (!(span > 0))
+        return 1.0;
+    const qreal raw = span / 8.0;
+    const qreal magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const qreal f = raw / magnitude;
+    return magnitude * (f < 1.5 ? 1.0 : f < 3.5 ? 2.0 : f < 7.5 ? 5.0 : 10.0);
+}
+
+// Full extent of one axis: the data range with a small margin, then the user bounds that
+// are switched on. Never empty or inverted.
+void axisRange(bool any, qreal dataMin, qreal dataMax, bool useMin, qreal min, bool useMax, qreal max,
+               qreal &lo, qreal &hi)
+{
+    if (!any) {
+        dataMin = 0.0;
+        dataMax = 1.0;
+    }
+    qreal span = dataMax - dataMin;
+    if (span <= 0)
+        span = std::max<qreal>(std::fabs(dataMin) * 0.1, 1.0);
+    const qreal margin = span * 0.03;
+    lo = dataMax > dataMin ? dataMin - margin : dataMin - span / 2;
+    hi = dataMax > dataMin ? dataMax + margin : dataMax + span / 2;
+    if (useMin)
+        lo = min;
+    if (useMax)
+        hi = max;
+    if (lo >= hi) {
+        // A single bound beyond the data: keep it and show one data span beside it.
+        if (useMin && !useMax)
+            hi = lo + span;
+        else if (useMax && !useMin)
+            lo = hi - span;
+        else
+            hi = lo + 1.0;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// TChartSeries
+
+TChartSeries::TChartSeries(QChart *chart, QValueAxis *axisX, QValueAxis *axisY, bool drawLines,
+                           int markStyle)
+    : MarkStyle(markStyle), DrawLines(drawLines), FChart(chart)
+{
+    Line = new QLineSeries;
+    Line->setName(QStringLiteral("line"));
+    QPen linePen(kLineColor);
+    linePen.setWidthF(1.0);
+    Line->setPen(linePen);
+    Line->setPointsVisible(false); // the points are the square marks below
+    Line->setVisible(drawLines);
+
+    auto makeMarks = [](const QColor &fill) {
+        auto *s = new QScatterSeries;
+        s->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        s->setMarkerSize(kMarkerSize);
+        s->setBrush(fill);
+        s->setPen(QPen(Qt::black, 1.0));
+        return s;
+    };
+    Marks = makeMarks(kPointColor);
+    Marks->setName(QStringLiteral("line"));
+    UnknownMarks = makeMarks(kUnknownColor);
+    UnknownMarks->setName(QStringLiteral("line"));
+
+    for (QXYSeries *s : {static_cast<QXYSeries *>(Line), static_cast<QXYSeries *>(Marks),
+                         static_cast<QXYSeries *>(UnknownMarks)}) {
+        chart->addSeries(s);
+        s->attachAxis(axisX);
+        s->attachAxis(axisY);
+    }
+    FLabelLayer = new TLabelLayer(chart);
+    FLabelLayer->setZValue(1000);
+}
+
+TChartSeries::~TChartSeries()
+{
+    if (!FChart)
+        return; // the chart took everything with it
+    delete FLabelLayer.data();
+    for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(Line.data()),
+                               static_cast<QAbstractSeries *>(Marks.data()),
+                               static_cast<QAbstractSeries *>(UnknownMarks.data())}) {
+        if (s) {
+            FChart->removeSeries(s);
+            delete s;
+        }
+    }
+}
+
+QString TChartSeries::MarkText(const TChartPoint &point) const
+{
+    switch (MarkStyle) {
+    case cmNames:
+    case cmSymbols:
+        return point.Label;
+    case cmXValues:
+        return FloatToStr(point.X);
+    case cmYValues:
+        return FloatToStr(point.Y);
+    default:
+        return QString();
+    }
+}
+
+void TChartSeries::Commit()
+{
+    if (!FChart || !Line || !Marks || !UnknownMarks)
+        return;
+    QVector<QPointF> all, known, unknown;
+    all.reserve(Points.size());
+    known.reserve(Points.size());
+    for (const TChartPoint &p : Points) {
+        all.append(QPointF(p.X, p.Y));
+        (p.Color == kUnknownColor ? unknown : known).append(QPointF(p.X, p.Y));
+    }
+    Line->replace(all);
+    Marks->replace(known);
+    UnknownMarks->replace(unknown);
+
+    qDeleteAll(LabelBoxes); // children of the layer; their text items go with them
+    LabelBoxes.clear();
+    LabelTexts.clear();
+    if (MarkStyle < cmNames || MarkStyle > cmYValues || !FLabelLayer)
+        return;
+    QFont font = FChart->font();
+    font.setPointSizeF(std::max<qreal>(font.pointSizeF() - 1.0, 6.0));
+    QPen framePen(Qt::white);
+    framePen.setWidthF(1.0);
+    LabelBoxes.reserve(Points.size());
+    LabelTexts.reserve(Points.size());
+    for (const TChartPoint &p : Points) {
+        auto *box = new QGraphicsRectItem(FLabelLayer);
+        auto *text = new QGraphicsSimpleTextItem(MarkText(p), box);
+        text->setFont(font);
+        text->setBrush(Qt::white);
+        box->setRect(text->boundingRect().adjusted(-2, -1, 2, 1));
+        box->setBrush(kMarkColor);
+        box->setPen(framePen);
+        LabelBoxes.append(box);
+        LabelTexts.append(text);
+    }
+    PlaceLabels();
+}
+
+void TChartSeries::PlaceLabels()
+{
+    if (!FChart || !Line || LabelBoxes.isEmpty())
+        return;
+    const QRectF area = FChart->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (int i = 0; i < LabelBoxes.size() && i < Points.size(); ++i) {
+        const QPointF at = FChart->mapToPosition(QPointF(Points[i].X, Points[i].Y), Line);
+        QGraphicsRectItem *box = LabelBoxes[i];
+        const QRectF r = box->rect();
+        box->setPos(at.x() - r.width() / 2 - r.left(), at.y() - kLabelGap - r.bottom());
+        box->setVisible(area.contains(at));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// TChartPage
+
+TChartPage::TChartPage(TTableForm *form, QWidget *page)
+    : QObject(form ? static_cast<QObject *>(form) : static_cast<QObject *>(page)), FForm(form), FPage(page)
+{
+    setObjectName(QStringLiteral("ChartPage"));
+    buildChart();
+    buildControls();
+}
+
+TChartPage::~TChartPage()
+{
+    delete FChartSeries;
+    FChartSeries = nullptr;
+}
+
+QChart *TChartPage::chart() const
+{
+    return FChart;
+}
+
+QValueAxis *TChartPage::axisX() const
+{
+    return FAxisX;
+}
+
+QValueAxis *TChartPage::axisY() const
+{
+    return FAxisY;
+}
+
+void TChartPage::buildChart()
+{
+    FChart = new QChart;
+    FChart->setObjectName(QStringLiteral("ChartChart"));
+    FChart->legend()->hide();
+    FChart->setBackgroundRoundness(0);
+    FChart->setDropShadowEnabled(false);
+    FChart->setAnimationOptions(QChart::NoAnimation);
+    const QPalette pal = FPage->palette();
+    FChart->setBackgroundBrush(pal.window());
+    FChart->setBackgroundPen(Qt::NoPen);
+    FChart->setPlotAreaBackgroundVisible(true);
+    FChart->setPlotAreaBackgroundBrush(Qt::black);
+    FChart->setPlotAreaBackgroundPen(QPen(Qt::white, 1.0));
+    FChart->setMargins(QMargins(4, 6, 8, 4));
+
+    auto makeAxis = [&](const char *name) {
+        auto *axis = new QValueAxis;
+        axis->setObjectName(QLatin1String(name));
+        axis->setGridLineColor(Qt::gray);
+        axis->setMinorGridLineVisible(false);
+        axis->setLinePenColor(pal.color(QPalette::WindowText)); // axis line and tick marks
+        axis->setLabelsColor(pal.color(QPalette::WindowText));
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+        axis->setRange(0.0, 1.0);
+        axis->setTickInterval(0.1);
+        return axis;
+    };
+    FAxisX = makeAxis("ChartAxisX");
+    FAxisY = makeAxis("ChartAxisY");
+    FChart->addAxis(FAxisX, Qt::AlignBottom);
+    FChart->addAxis(FAxisY, Qt::AlignLeft);
+
+    Chart = new QChartView(FChart, FPage);
+    Chart->setObjectName(QStringLiteral("Chart"));
+    Chart->setAccessibleName(tr("Property chart"));
+    Chart->setRenderHint(QPainter::Antialiasing, false);
+    Chart->setRubberBand(QChartView::NoRubberBand); // no mouse tools: bounds come from the spin edits
+    Chart->setMinimumSize(200, 150);
+
+    pmChart = new QMenu(Chart);
+    pmChart->setObjectName(QStringLiteral("pmChart"));
+    mnuFullZoom = pmChart->addAction(tr("Zoom full"));
+    mnuFullZoom->setObjectName(QStringLiteral("mnuFullZoom"));
+    Chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Chart, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { pmChart->popup(Chart->mapToGlobal(pos)); });
+    connect(mnuFullZoom, &QAction::triggered, this, &TChartPage::mnuFullZoomClick);
+
+    // Labels follow their points when the plot area moves or the axes change.
+    connect(FChart, &QChart::plotAreaChanged, this, &TChartPage::scheduleLabelPlacement);
+    connect(FAxisX, &QValueAxis::rangeChanged, this, &TChartPage::scheduleLabelPlacement);
+    connect(FAxisY, &QValueAxis::rangeChanged, this, &TChartPage::scheduleLabelPlacement);
+}
+
+void TChartPage::buildControls()
+{
+    const QStringList properties = {tr("Atomic number"),
+                                    tr("Mass"),
+                                    tr("Melting point"),
+                                    tr("Boiling point"),
+                                    tr("Electronic affinity"),
+                                    tr("Covalent radius"),
+                                    tr("Van Der Waals radius"),
+                                    tr("First ionisation energy")};
+
+    auto valueLabel = [](const QString &name) {
+        auto *l = new QLabel(QStringLiteral("(...)"));
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return l;
+    };
+    auto axisGroup = [&](const char *axis, const QString &caption, QComboBox *&combo, QLabel *&max,
+                         QLabel *&min, QLabel *&average, QLabel *&unit) {
+        const QString a = QLatin1String(axis);
+        auto *box = new QGroupBox(caption);
+        box->setObjectName(QStringLiteral("gb%1Axis").arg(a));
+        combo = new QComboBox;
+        combo->setObjectName(QStringLiteral("cbx%1Axis").arg(a));
+        combo->addItems(properties);
+        combo->setCurrentIndex(0);
+        max = valueLabel(QStringLiteral("lbMax") + a);
+        min = valueLabel(QStringLiteral("lbMin") + a);
+        average = valueLabel(QStringLiteral("lbAverage") + a);
+        unit = valueLabel(QStringLiteral("lbUnit") + a);
+        auto *grid = new QGridLayout(box);
+        grid->setContentsMargins(6, 4, 6, 4);
+        grid->setVerticalSpacing(1);
+        grid->addWidget(combo, 0, 0, 1, 2);
+        int row = 1;
+        for (auto [name, text, value] :
+             {std::make_tuple("Max", tr("Max value:"), max), std::make_tuple("Min", tr("Min value:"), min),
+              std::make_tuple("Average", tr("Average value:"), average),
+              std::make_tuple("Unit", tr("Unit:"), unit)}) {
+            auto *label = new QLabel(text);
+            label->setObjectName(QStringLiteral("lb%1%2Caption").arg(QLatin1String(name), a));
+            label->setBuddy(value);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(value, row, 1);
+            ++row;
+        }
+        grid->setColumnStretch(1, 1);
+        return box;
+    };
+    QGroupBox *gbX = axisGroup("X", tr("X-Axis"), cbxXAxis, lbMaxX, lbMinX, lbAverageX, lbUnitX);
+    QGroupBox *gbY = axisGroup("Y", tr("Y-Axis"), cbxYAxis, lbMaxY, lbMinY, lbAverageY, lbUnitY);
+
+    cbDrawLines = new QCheckBox(tr("Draw lines"));
+    cbDrawLines->setObjectName(QStringLiteral("cbDrawLines"));
+    cbChartUnknowVal = new QCheckBox(tr("Show atoms with unknown value"));
+    cbChartUnknowVal->setObjectName(QStringLiteral("cbChartUnknowVal"));
+    auto *lbLabels = new QLabel(tr("Show labels:"));
+    lbLabels->setObjectName(QStringLiteral("lbChartLabels"));
+    cbxChartLabels = new QComboBox;
+    cbxChartLabels->setObjectName(QStringLiteral("cbxChartLabels"));
+    cbxChartLabels->addItems(
+        {tr("None"), tr("Atom names"), tr("Atom symbols"), tr("X values"), tr("Y values")});
+    cbxChartLabels->setCurrentIndex(cmNone);
+    lbLabels->setBuddy(cbxChartLabels);
+
+    auto *gbRange = new QGroupBox(tr("Range"));
+    gbRange->setObjectName(QStringLiteral("gbRange"));
+    edRange = new QLineEdit(QStringLiteral("1-111"));
+    edRange->setObjectName(QStringLiteral("edRange"));
+    btnFullRange = new QPushButton(tr("Full"));
+    btnFullRange->setObjectName(QStringLiteral("btnFullRange"));
+    clbRange = new QListWidget;
+    clbRange->setObjectName(QStringLiteral("clbRange"));
+    clbRange->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const QString &text : {tr("s bloc"), tr("p bloc"), tr("d bloc"), tr("f bloc"), tr("Alkalines"),
+                                tr("Alkalie metals"), tr("Transition metals"), tr("Other metals"),
+                                tr("Metalloids"), tr("Non-metals"), tr("Halogens"), tr("Noble gas"),
+                                tr("Rare earths")}) {
+        auto *item = new QListWidgetItem(text, clbRange);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    cbChartApplyFilters = new QCheckBox(tr("Apply filters"));
+    cbChartApplyFilters->setObjectName(QStringLiteral("cbChartApplyFilters"));
+    {
+        auto *v = new QVBoxLayout(gbRange);
+        v->setContentsMargins(6, 4, 6, 6);
+        auto *row = new QHBoxLayout;
+        row->addWidget(edRange, 1);
+        row->addWidget(btnFullRange);
+        v->addLayout(row);
+        v->addWidget(clbRange, 1);
+        v->addWidget(cbChartApplyFilters);
+    }
+
+    auto spin = [](const char *name) {
+        auto *s = new QDoubleSpinBox;
+        s->setObjectName(QLatin1String(name));
+        s->setRange(-10000.0, 10000.0);
+        s->setDecimals(2);
+        s->setValue(0.0);
+        s->setKeyboardTracking(false); // a typed bound applies when editing ends, not per digit
+        return s;
+    };
+    sedXStart = spin("sedXStart");
+    sedXEnd = spin("sedXEnd");
+    sedYStart = spin("sedYStart");
+    sedYEnd = spin("sedYEnd");
+
+    // Layout: chart with the bound editors below it, then two control columns.
+    auto *bounds = new QHBoxLayout;
+    for (auto [name, text, box] : {std::make_tuple("lbXStart", tr("X start:"), sedXStart),
+                                   std::make_tuple("lbXEnd", tr("X end:"), sedXEnd),
+                                   std::make_tuple("lbYStart", tr("Y start:"), sedYStart),
+                                   std::make_tuple("lbYEnd", tr("Y end:"), sedYEnd)}) {
+        auto *l = new QLabel(text);
+        l->setObjectName(QLatin1String(name));
+        l->setBuddy(box);
+        bounds->addWidget(l);
+        bounds->addWidget(box, 1);
+    }
+    auto *left = new QVBoxLayout;
+    left->addWidget(Chart, 1);
+    left->addLayout(bounds);
+
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(gbX);
+    middle->addWidget(gbY);
+    middle->addWidget(cbDrawLines);
+    middle->addWidget(cbChartUnknowVal);
+    auto *labelsRow = new QHBoxLayout;
+    labelsRow->addWidget(lbLabels);
+    labelsRow->addWidget(cbxChartLabels, 1);
+    middle->addLayout(labelsRow);
+    middle->addStretch(1);
+
+    auto *columns = new QWidget(FPage);
+    columns->setObjectName(QStringLiteral("pnChartOptions"));
+    columns->setFixedWidth(410);
+    auto *cols = new QHBoxLayout(columns);
+    cols->setContentsMargins(0, 0, 0, 0);
+    cols->addLayout(middle, 1);
+    cols->addWidget(gbRange, 1);
+
+    auto *page = new QHBoxLayout(FPage);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(left, 1);
+    page->addWidget(columns);
+
+    connect(cbxXAxis, qOverload<int>(&QComboBox::currentIndexChanged), this, &TChartPage::cbxXAxisChange);
+    connect(cbxYAxis, qOverload<int>(&QComboBox::currentIndexChanged), this, &TChartPage::cbxYAxisChange);
+    connect(cbxChartLabels, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TChartPage::cbxChartLabelsChange);
+    connect(cbDrawLines, &QCheckBox::toggled, this, &TChartPage::cbxChartLabelsChange);
+    connect(cbChartUnknowVal, &QCheckBox::toggled, this, &TChartPage::cbxChartLabelsChange);
+    connect(clbRange, &QListWidget::itemChanged, this, &TChartPage::clbRangeClick);
+    connect(edRange, &QLineEdit::textChanged, this, &TChartPage::edRangeChange);
+    connect(btnFullRange, &QPushButton::clicked, this, &TChartPage::btnFullRangeClick);
+    connect(cbChartApplyFilters, &QCheckBox::toggled, this, &TChartPage::cbChartApplyFiltersChange);
+    connect(sedXStart, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &TChartPage::sedXStartChange);
+    connect(sedXEnd, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &TChartPage::sedXEndChange);
+    connect(sedYStart, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &TChartPage::sedYStartChange);
+    connect(sedYEnd, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &TChartPage::sedYEndChange);
+}
+
+// ---------------------------------------------------------------------------------------
+// Values and categories
+
+double TChartPage::ChartValue(int property, int number)
+{
+    if (property == cpAtomicNumber)
+        return number;
+    const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
+    if (!e || property < cpMass || property >= ChartPropertyCount)
+        return 0.0;
+    return PropertyValue(*e, TPropertyId(property));
+}
+
+bool TChartPage::ChartValueKnown(int property, int number)
+{
+    if (property == cpAtomicNumber)
+        return true;
+    const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
+    if (!e || property < cpMass || property >= ChartPropertyCount)
+        return false;
+    return PropertyIsKnown(*e, TPropertyId(property));
+}
+
+bool TChartPage::InChartCategory(int category, int number)
+{
+    const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
+    if (!e)
+        return false;
+    static const TElemFamily families[] = {atAlkaline,  atAlkalieMetal, atTransMetal,
+                                           atOtherMetal, atMetalloid,   atNonMetal,
+                                           atHalogen,    atNobleGas,    atRareEarth};
+    if (category >= 0 && category < 4)
+        return e->Bloc == "spdf"[category];
+    if (category >= 4 && category < ChartCategoryCount)
+        return e->Family == families[category - 4];
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Building the series
+
+void TChartPage::DiscardChartSeries()
+{
+    delete FChartSeries;
+    FChartSeries = nullptr;
+}
+
+void TChartPage::CreateChartSeries()
+{
+    FExtent.UseXMax = false;
+    FExtent.UseXMin = false;
+    FExtent.UseYMax = false;
+    FExtent.UseYMin = false;
+    delete FChartSeries;
+    FChartSeries =
+        new TChartSeries(FChart, FAxisX, FAxisY, cbDrawLines->isChecked(), cbxChartLabels->currentIndex());
+}
+
+void TChartPage::RefreshChart()
+{
+    if (!FChartSeries)
+        CreateChartSeries();
+
+    const int x = cbxXAxis->currentIndex();
+    const int y = cbxYAxis->currentIndex();
+    const bool applyFilters = cbChartApplyFilters->isChecked();
+    const bool showUnknown = cbChartUnknowVal->isChecked();
+    if (ElemList && x >= 0 && y >= 0 && x < ChartPropertyCount && y < ChartPropertyCount) {
+        for (int i = 1; i <= ElementCount; ++i) {
+            if (applyFilters && !ElemList->IsFiltered(i))
+                continue;
+            const bool xKnown = ChartValueKnown(x, i);
+            bool yKnown = ChartValueKnown(y, i);
+            const double yValue = ChartValue(y, i);
+            if (x == cpBoilingPoint && y == cpElectronicAffinity)
+                yKnown = yValue != 0.0;
+            else if (x == cpBoilingPoint && y == cpFirstIonisation)
+                yKnown = true;
+            if (xKnown && yKnown)
+                AddChartPoint(i, ChartValue(x, i), yValue);
+            else if (showUnknown)
+                AddChartPoint(i, ChartValue(x, i), yValue, true);
+        }
+    }
+    FChartSeries->Commit();
+
+    {
+        // The stored bounds are shown, not applied: the rebuild left them switched off.
+        const QSignalBlocker b1(sedXStart), b2(sedYStart), b3(sedXEnd), b4(sedYEnd);
+        sedXStart->setValue(FExtent.XMin);
+        sedYStart->setValue(FExtent.YMin);
+        sedXEnd->setValue(FExtent.XMax);
+        sedYEnd->setValue(FExtent.YMax);
+    }
+    zoomFull();
+}
+
+void TChartPage::AddChartPoint(int index, double x, double y, bool unknownValue)
+{
+    if (!FChartSeries || !ElemList || index < 1 || index > ElementCount || !RangeSelection[index])
+        return;
+    bool found = false;
+    for (int c = 0; c < ChartCategoryCount && !found; ++c)
+        found = clbRange->item(c)->checkState() == Qt::Checked && InChartCategory(c, index);
+    if (!found)
+        return;
+    const TElement &e = ElemList->Elements[index];
+    TChartPoint p;
+    p.Number = index;
+    p.X = x;
+    p.Y = y;
+    p.Label = cbxChartLabels->currentIndex() == cmNames ? e.Name : e.ShortName;
+    p.Color = unknownValue ? kUnknownColor : kPointColor;
+    FChartSeries->Append(p);
+}
+
+// ---------------------------------------------------------------------------------------
+// Axes
+
+void TChartPage::setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit)
+{
+    if (property < 0 || property >= ChartPropertyCount)
+        return;
+    if (property == cpAtomicNumber) {
+        min->setText(QStringLiteral("1"));
+        max->setText(QString::number(ElementCount));
+        average->setText(FloatToStr((1 + ElementCount) / 2.0));
+    } else if (ElemList) {
+        const TPropertyId id = TPropertyId(property);
+        const double lo = ElemList->MinMax.Min(id);
+        const double hi = ElemList->MinMax.Max(id);
+        if (PropertyInfo(id).IsInteger) {
+            const int ilo = int(lo), ihi = int(hi);
+            min->setText(QString::number(ilo));
+            max->setText(QString::number(ihi));
+            average->setText(FloatToStr((ilo + ihi) / 2.0));
+        } else {
+            min->setText(FloatToStr(lo));
+            max->setText(FloatToStr(hi));
+            average->setText(FloatToStr((lo + hi) / 2));
+        }
+    }
+    unit->setText(unitText(property));
+}
+
+void TChartPage::zoomFull()
+{
+    if (!FAxisX || !FAxisY)
+        return;
+    bool any = false;
+    qreal xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    if (FChartSeries) {
+        for (const TChartPoint &p : FChartSeries->Points) {
+            if (!any) {
+                xMin = xMax = p.X;
+                yMin = yMax = p.Y;
+                any = true;
+            } else {
+                xMin = std::min<qreal>(xMin, p.X);
+                xMax = std::max<qreal>(xMax, p.X);
+                yMin = std::min<qreal>(yMin, p.Y);
+                yMax = std::max<qreal>(yMax, p.Y);
+            }
+        }
+    }
+    qreal lo, hi;
+    axisRange(any, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
+    FAxisX->setRange(lo, hi);
+    FAxisX->setTickInterval(niceInterval(hi - lo));
+    axisRange(any, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
+    FAxisY->setRange(lo, hi);
+    FAxisY->setTickInterval(niceInterval(hi - lo));
+    if (FChartSeries)
+        FChartSeries->PlaceLabels();
+}
+
+void TChartPage::scheduleLabelPlacement()
+{
+    if (FPlacementPending)
+        return;
+    FPlacementPending = true;
+    QMetaObject::invokeMethod(this, "PlaceLabels", Qt::QueuedConnection);
+}
+
+void TChartPage::PlaceLabels()
+{
+    FPlacementPending = false;
+    if (FChartSeries)
+        FChartSeries->PlaceLabels();
+}
+
+// ---------------------------------------------------------------------------------------
+// Handlers
+
+void TChartPage::cbxXAxisChange()
+{
+    DiscardChartSeries();
+    setAxisLabels(cbxXAxis->currentIndex(), lbMinX, lbMaxX, lbAverageX, lbUnitX);
+    RefreshChart();
+}
+
+void TChartPage::cbxYAxisChange()
+{
+    DiscardChartSeries();
+    setAxisLabels(cbxYAxis->currentIndex(), lbMinY, lbMaxY, lbAverageY, lbUnitY);
+    RefreshChart();
+}
+
+void TChartPage::cbxChartLabelsChange()
+{
+    DiscardChartSeries();
+    RefreshChart();
+}
+
+void TChartPage::clbRangeClick()
+{
+    DiscardChartSeries();
+    RefreshChart();
+}
+
+void TChartPage::edRangeChange()
+{
+    DiscardChartSeries();
+    if (!ApplyRange(edRange->text()))
+        SelectAllRange();
+    RefreshChart();
+}
+
+void TChartPage::btnFullRangeClick()
+{
+    {
+        // One rebuild at the end instead of one per changed control.
+        const QSignalBlocker blockEdit(edRange), blockList(clbRange);
+        edRange->setText(QStringLiteral("1-") + QString::number(ElementCount));
+        for (int c = 0; c < clbRange->count(); ++c)
+            clbRange->item(c)->setCheckState(Qt::Checked);
+    }
+    edRangeChange();
+}
+
+void TChartPage::cbChartApplyFiltersChange()
+{
+    if (!cbChartApplyFilters->isChecked()) {
+        DiscardChartSeries();
+        RefreshChart();
+    }
+    emit applyFiltersRequested();
+}
+
+void TChartPage::applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end,
+                            bool isStart, bool &use, double &bound)
+{
+    if (start->value() < end->value()) {
+        use = true;
+        bound = isStart ? start->value() : end->value();
+        zoomFull();
+    } else if (sender == end) {
+        end->setValue(start->value());
+    } else if (sender == start) {
+        start->setValue(end->value());
+    }
+}
+
+void TChartPage::sedXStartChange()
+{
+    applyBound(sedXStart, sedXStart, sedXEnd, true, FExtent.UseXMin, FExtent.XMin);
+}
+
+void TChartPage::sedXEndChange()
+{
+    applyBound(sedXEnd, sedXStart, sedXEnd, false, FExtent.UseXMax, FExtent.XMax);
+}
+
+void TChartPage::sedYStartChange()
+{
+    applyBound(sedYStart, sedYStart, sedYEnd, true, FExtent.UseYMin, FExtent.YMin);
+}
+
+void TChartPage::sedYEndChange()
+{
+    applyBound(sedYEnd, sedYStart, sedYEnd, false, FExtent.UseYMax, FExtent.YMax);
+}
+
+void TChartPage::mnuFullZoomClick()
+{
+    FExtent.UseXMax = false;
+    FExtent.UseXMin = false;
+    FExtent.UseYMax = false;
+    FExtent.UseYMin = false;
+    zoomFull();
 }

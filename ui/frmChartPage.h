@@ -1,16 +1,186 @@
 #pragma once
+// The "Charts" tab: one element property plotted against another, one point per element,
+// restricted by a range expression, by block and family categories and optionally by the
+// filters, with optional lines, per-point labels and user-set axis bounds.
+#include <QColor>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <QtCharts/qchartglobal.h>
 
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGraphicsObject;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
 class QWidget;
 class TTableForm;
+
+QT_CHARTS_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+QT_CHARTS_END_NAMESPACE
+
+// Items of cbxXAxis / cbxYAxis. Items 1..7 have the ordinals of the matching TPropertyId.
+enum TChartProperty {
+    cpAtomicNumber = 0,
+    cpMass,
+    cpMeltingPoint,
+    cpBoilingPoint,
+    cpElectronicAffinity,
+    cpCovalentRadius,
+    cpVanDerWaalsRadius,
+    cpFirstIonisation,
+};
+constexpr int ChartPropertyCount = 8;
+constexpr int ChartCategoryCount = 13;
+
+// Items of cbxChartLabels.
+enum TChartMarks { cmNone = 0, cmNames, cmSymbols, cmXValues, cmYValues };
+
+struct TChartPoint {
+    int Number = 0; // atomic number
+    double X = 0.0;
+    double Y = 0.0;
+    QString Label; // Name with "Atom names", else ShortName
+    QColor Color;
+};
+
+// The user's axis bounds. A bound that is switched off keeps its value.
+struct TChartExtent {
+    bool UseXMin = false, UseXMax = false, UseYMin = false, UseYMax = false;
+    double XMin = 0.0, XMax = 0.0, YMin = 0.0, YMax = 0.0;
+};
+
+// The chart's one series: the points in insertion order, drawn as a teal line (optional),
+// lime squares for known values, red squares for points with an unknown value, and one
+// label item per point. The Qt objects belong to the chart; they are removed again when the
+// series is destroyed, unless the chart went first.
+class TChartSeries
+{
+public:
+    TChartSeries(QtCharts::QChart *chart, QtCharts::QValueAxis *axisX, QtCharts::QValueAxis *axisY,
+                 bool drawLines, int markStyle);
+    ~TChartSeries();
+    TChartSeries(const TChartSeries &) = delete;
+    TChartSeries &operator=(const TChartSeries &) = delete;
+
+    void Append(const TChartPoint &point) { Points.append(point); }
+    // Hands the points to the drawn series and builds the label items.
+    void Commit();
+    // Moves every label to its point; labels of points outside the plot area are hidden.
+    void PlaceLabels();
+    // The text a point's label shows under the mark style; empty with no marks.
+    QString MarkText(const TChartPoint &point) const;
+
+    QVector<TChartPoint> Points;
+    int MarkStyle = cmNone;
+    bool DrawLines = false;
+    QPointer<QtCharts::QLineSeries> Line;
+    QPointer<QtCharts::QScatterSeries> Marks;        // lime
+    QPointer<QtCharts::QScatterSeries> UnknownMarks; // red
+    // Label boxes (navy, white frame), each holding one text item; same order as Points.
+    QVector<QGraphicsRectItem *> LabelBoxes;
+    QVector<QGraphicsSimpleTextItem *> LabelTexts;
+
+private:
+    QPointer<QtCharts::QChart> FChart;
+    QPointer<QGraphicsObject> FLabelLayer;
+};
 
 class TChartPage : public QObject
 {
     Q_OBJECT
 public:
     TChartPage(TTableForm *form, QWidget *page);
+    ~TChartPage() override;
+
+    QtCharts::QChartView *Chart = nullptr;
+    QMenu *pmChart = nullptr;
+    QAction *mnuFullZoom = nullptr;
+    QComboBox *cbxXAxis = nullptr;
+    QComboBox *cbxYAxis = nullptr;
+    QLabel *lbMaxX = nullptr, *lbMinX = nullptr, *lbAverageX = nullptr, *lbUnitX = nullptr;
+    QLabel *lbMaxY = nullptr, *lbMinY = nullptr, *lbAverageY = nullptr, *lbUnitY = nullptr;
+    QCheckBox *cbDrawLines = nullptr;
+    QCheckBox *cbChartUnknowVal = nullptr;
+    QComboBox *cbxChartLabels = nullptr;
+    QLineEdit *edRange = nullptr;
+    QPushButton *btnFullRange = nullptr;
+    QListWidget *clbRange = nullptr;
+    QCheckBox *cbChartApplyFilters = nullptr;
+    QDoubleSpinBox *sedXStart = nullptr, *sedXEnd = nullptr, *sedYStart = nullptr, *sedYEnd = nullptr;
+
+    QtCharts::QChart *chart() const;
+    QtCharts::QValueAxis *axisX() const;
+    QtCharts::QValueAxis *axisY() const;
+    // Null before the first drawing and after every discard.
+    TChartSeries *chartSeries() const { return FChartSeries; }
+    const TChartExtent &extent() const { return FExtent; }
+
+    // Drops the series; the next RefreshChart starts from a fresh one.
+    void DiscardChartSeries();
+
+    // The value plotted for an element and whether it counts as known (items of cbxXAxis).
+    static double ChartValue(int property, int number);
+    static bool ChartValueKnown(int property, int number);
+    // Whether the element belongs to the category (items of clbRange).
+    static bool InChartCategory(int category, int number);
+
+signals:
+    // "Apply filters" changed: the filter refresh is to run (it rebuilds the chart while
+    // the box is checked).
+    void applyFiltersRequested();
+
+public slots:
+    void CreateChartSeries();
+    void RefreshChart();
+    // Adds the element at table position `index` when it passes the range and categories;
+    // a point with an unknown value is drawn red.
+    void AddChartPoint(int index, double x, double y, bool unknownValue = false);
+
+    void cbxXAxisChange();
+    void cbxYAxisChange();
+    void cbxChartLabelsChange();
+    void clbRangeClick();
+    void edRangeChange();
+    void btnFullRangeClick();
+    void cbChartApplyFiltersChange();
+    void sedXStartChange();
+    void sedXEndChange();
+    void sedYStartChange();
+    void sedYEndChange();
+    void mnuFullZoomClick();
+
+    void PlaceLabels();
 
 private:
+    void buildControls();
+    void buildChart();
+    void setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit);
+    // Sets both axes to the full extent of the points, limited by the bounds switched on.
+    void zoomFull();
+    void applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
+                    bool &use, double &bound);
+    void scheduleLabelPlacement();
+
     TTableForm *FForm;
     QWidget *FPage;
+    QPointer<QtCharts::QChart> FChart;
+    QPointer<QtCharts::QValueAxis> FAxisX;
+    QPointer<QtCharts::QValueAxis> FAxisY;
+    TChartSeries *FChartSeries = nullptr;
+    TChartExtent FExtent;
+    bool FPlacementPending = false;
 };

@@ -1,6 +1,18 @@
 #pragma once
+// The "Filters" tab: the filter editor, the state-of-matter filters, the list of the
+// element list's filters, filter-set files, and the refresh of the views that apply them.
+#include "data/uElemListClass.h"
+
 #include <QObject>
 
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
 class QWidget;
 class TTableForm;
 
@@ -10,7 +22,72 @@ class TFilterPage : public QObject
 public:
     TFilterPage(TTableForm *form, QWidget *page);
 
+    // Connects the "Apply filter(s)" boxes of the other pages and the chart's request to
+    // this page. Safe to call more than once; the window calls it once every page exists.
+    void connectPages();
+
+    // Editor item index <-> stored filter kind (the index is also the number in files).
+    static int IndexToFilterKind(int index);
+    static int FilterKindToIndex(int kind);
+
+    QTreeWidget *lvFilters = nullptr;
+    QLabel *lbFilterHelp = nullptr;
+
+    QGroupBox *gbFilter = nullptr;
+    QLabel *lbFilterKind = nullptr;
+    QComboBox *cbFilterKind = nullptr;
+    QLabel *lbFilterMin = nullptr;
+    QDoubleSpinBox *sedFilterMin = nullptr;
+    QLabel *lbFilterMax = nullptr;
+    QDoubleSpinBox *sedFilterMax = nullptr;
+    QCheckBox *cbShowUnknown = nullptr;
+    QPushButton *btnAddFilter = nullptr;
+    QPushButton *btnChangeFilter = nullptr;
+
+    QGroupBox *gbState = nullptr;
+    QLabel *lbState = nullptr;
+    QComboBox *cbxState = nullptr;
+    QLabel *lbStateTemp = nullptr;
+    QDoubleSpinBox *sedStateTemp = nullptr;
+    QRadioButton *rbStateKelvin = nullptr;
+    QRadioButton *rbStateCelcius = nullptr;
+    QCheckBox *cbStateShowUnknown = nullptr;
+    QPushButton *btnAddState = nullptr;
+
+    QPushButton *btnSaveFilterSet = nullptr;
+    QPushButton *btnOpenFilterSet = nullptr;
+    QPushButton *btnAddFilterSet = nullptr;
+    QPushButton *btnRemoveFilter = nullptr;
+    QPushButton *btnClearFilterSet = nullptr;
+
+public slots:
+    void cbFilterKindChange();
+    void btnAddFilterClick();
+    void btnChangeFilterClick();
+    void btnRemoveFilterClick();
+    void btnClearFilterSetClick();
+    void btnAddStateClick();
+    void btnSaveFilterSetClick();
+    void btnAddFilterSetClick();
+    void btnOpenFilterSetClick();
+    void lvFiltersClick();
+    void lvFiltersSelectItem();
+    void lvFiltersChange();
+    void rbStateCelciusChange();
+    void rbStateKelvinChange();
+    void cbTableApplyFiltersChange();
+    void cbListApplyFilterChange();
+    void ApplyFilters();
+    void RefreshFilterList();
+
 private:
+    void buildControls();
+    // The filter described by the editor.
+    TFilter editorFilter() const;
+    // Sets both spin edits' limits to the all-elements range of the editor's kind index.
+    void setEditorLimits(int index);
+    int selectedRow() const;
+
     TTableForm *FForm;
     QWidget *FPage;
 };

@@ -1,7 +1,721 @@
 #include "ui/frmListPage.h"
 
+#include "app/uDebug.h"
+#include "app/uFormat.h"
+#include "app/uPictures.h"
+#include "app/uUtils.h"
+#include "data/uColorSettings.h"
+#include "data/uElecConf.h"
+#include "data/uElemListClass.h"
+#include "data/uProperties.h"
+#include "masscalc/frmAdd.h"
+#include "text/ustrings.h"
 #include "ui/frmTable.h"
+#include "ui/uDialogs.h"
+#include "ui/uElecDistClass.h"
+#include "ui/uPanel.h"
 
-TListPage::TListPage(TTableForm *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr int kMaxConfText = 255;
+constexpr int kSortItemCount = 14;
+
+// Third-column caption per sort item. Items 0 to 2 all show the name.
+QString sortColumnCaption(int index)
 {
+    switch (index) {
+    case 0:
+    case 1:
+    case 2: return ustrings::rsname();
+    case 3: return TListPage::tr("Discovery");
+    case 4: return TListPage::tr("Mass");
+    case 5: return TListPage::tr("Melting point");
+    case 6: return TListPage::tr("Boiling point");
+    case 7: return TListPage::tr("Electronic affinity");
+    case 8: return TListPage::tr("Covalent radius");
+    case 9: return TListPage::tr("Van Der Waals radius");
+    case 10: return TListPage::tr("First ionisation energy");
+    case 11: return TListPage::tr("Second ionisation energy");
+    case 12: return TListPage::tr("Third ionisation energy");
+    case 13: return TListPage::tr("Electronegativity");
+    default: return QString();
+    }
+}
+
+// Sort items 3..13 are the eleven properties in their own order.
+constexpr int kFirstPropertyItem = 3;
+
+bool isEnterKey(int key)
+{
+    return key == 13 || key == 10 || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool isLetterKey(int key)
+{
+    return (key >= 65 && key <= 90) || (key >= 97 && key <= 122);
+}
+
+QLabel *boldLabel(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// Text of a half-life: the stored value with its unit letter written out.
+QString halfLifeText(const QString &stored)
+{
+    if (stored.isEmpty())
+        return ustrings::rsnoradioactivity();
+    const QString value = stored.left(stored.size() - 1);
+    switch (stored.back().unicode()) {
+    case 'y': return value + ustrings::rsyears();
+    case 'd': return value + ustrings::rsdays();
+    case 'h': return value + ustrings::rshours();
+    case 'm': return value + ustrings::rsminutes();
+    case 's': return value + ustrings::rsseconds();
+    default: return stored; // no built-in element has another unit
+    }
+}
+
+// "1811 K, 1537.85 °C", or the unknown text.
+QString temperatureText(const TElement &e, TPropertyId id)
+{
+    if (!PropertyIsKnown(e, id))
+        return PropertyText(e, id);
+    const double kelvin = PropertyValue(e, id);
+    const double celsius = double(static_cast<long double>(kelvin) - 273.15L);
+    return FloatToStr(kelvin) + QStringLiteral(" K, ") + FloatToStr(celsius) + QStringLiteral(" °C");
+}
+
+} // namespace
+
+TListPage::TListPage(TTableForm *form, QWidget *page)
+    : QObject(form ? static_cast<QObject *>(form) : page), FForm(form), FPage(page)
+{
+    setObjectName(QStringLiteral("ListPage"));
+    buildList();
+    buildPages();
+    buildOptions();
+    buildTile();
+}
+
+TListPage::~TListPage() = default;
+
+QWidget *TListPage::dialogParent() const
+{
+    return FForm ? static_cast<QWidget *>(FForm) : FPage->window();
+}
+
+// --- construction ---
+
+void TListPage::buildList()
+{
+    lvList = new QTreeWidget(FPage);
+    lvList->setObjectName(QStringLiteral("lvList"));
+    lvList->setGeometry(8, 8, 266, 470);
+    lvList->setColumnCount(3);
+    lvList->setHeaderLabels({tr("Number"), tr("Symbol"), ustrings::rsname()});
+    lvList->setColumnWidth(0, 62);
+    lvList->setColumnWidth(1, 62);
+    lvList->setColumnWidth(2, 135);
+    lvList->header()->setStretchLastSection(false);
+    lvList->header()->setSectionsClickable(false);
+    lvList->setSortingEnabled(false);
+    lvList->setRootIsDecorated(false);
+    lvList->setUniformRowHeights(true);
+    lvList->setAllColumnsShowFocus(true);
+    lvList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvList->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The selection stays visible when the list loses the focus.
+    QPalette pal = lvList->palette();
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    lvList->setPalette(pal);
+    lvList->installEventFilter(this);
+    lvList->viewport()->installEventFilter(this);
+
+    btnAdd = new QPushButton(tr("Add..."), FPage);
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd->setProperty("tag", 36);
+    btnAdd->setGeometry(8, 486, 266, 32);
+    btnAdd->setEnabled(false);
+    connect(btnAdd, &QPushButton::clicked, this, &TListPage::btnAddClick);
+}
+
+void TListPage::buildOptions()
+{
+    gbListOptions = new QGroupBox(tr("List options"), FPage);
+    gbListOptions->setObjectName(QStringLiteral("gbListOptions"));
+    gbListOptions->setGeometry(284, 400, 560, 122);
+
+    lbSortBy = new QLabel(tr("Short by (change the second column display):"), gbListOptions);
+    lbSortBy->setObjectName(QStringLiteral("lbSortBy"));
+    lbSortBy->setGeometry(12, 22, 280, 20);
+
+    cbxSort = new QComboBox(gbListOptions);
+    cbxSort->setObjectName(QStringLiteral("cbxSort"));
+    cbxSort->setGeometry(12, 44, 260, 26);
+    cbxSort->addItems({tr("Atomic number"), tr("Alphabetically (Name)"), tr("Alphabetically (Symbol)"),
+                       tr("Discovery year"), tr("Mass"), tr("Melting point"), tr("Boiling point"),
+                       tr("Electronic affinity"), tr("Covalent radius"), tr("Van Der Waals radius"),
+                       tr("First ionisation energy"), tr("Second ionisation energy"),
+                       tr("Third ionisation energy"), tr("Electronegativity")});
+    Q_ASSERT(cbxSort->count() == kSortItemCount);
+    cbxSort->setCurrentIndex(0);
+    cbxSort->setMaxVisibleItems(kSortItemCount);
+    connect(cbxSort, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TListPage::cbxSortChange);
+
+    cbListApplyFilter = new QCheckBox(tr("Apply filter(s)"), gbListOptions);
+    cbListApplyFilter->setObjectName(QStringLiteral("cbListApplyFilter"));
+    cbListApplyFilter->setGeometry(12, 82, 260, 24);
+    cbListApplyFilter->setChecked(false);
+
+    lbUnknownValues = new QLabel(tr("Unknown values comes:"), gbListOptions);
+    lbUnknownValues->setObjectName(QStringLiteral("lbUnknownValues"));
+    lbUnknownValues->setGeometry(300, 22, 240, 20);
+
+    rbSortFirst = new QRadioButton(tr("First"), gbListOptions);
+    rbSortFirst->setObjectName(QStringLiteral("rbSortFirst"));
+    rbSortFirst->setGeometry(300, 44, 90, 24);
+    rbSortLast = new QRadioButton(tr("Last"), gbListOptions);
+    rbSortLast->setObjectName(QStringLiteral("rbSortLast"));
+    rbSortLast->setGeometry(396, 44, 90, 24);
+    rbSortLast->setChecked(true);
+    // Both buttons share the handler; it runs once per change, for the button turned on.
+    for (QRadioButton *rb : {rbSortFirst, rbSortLast})
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rbSortFirstChange();
+        });
+
+    cbxInvertSortOrder = new QCheckBox(tr("Invert sort order"), gbListOptions);
+    cbxInvertSortOrder->setObjectName(QStringLiteral("cbxInvertSortOrder"));
+    cbxInvertSortOrder->setGeometry(300, 82, 240, 24);
+    cbxInvertSortOrder->setChecked(false);
+    connect(cbxInvertSortOrder, &QCheckBox::toggled, this, &TListPage::cbxInvertSortOrderChange);
+}
+
+void TListPage::buildPages()
+{
+    PageControl2 = new QTabWidget(FPage);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->setGeometry(284, 8, 560, 386);
+    auto addPage = [this](const char *name, const QString &caption) {
+        auto *page = new QWidget;
+        page->setObjectName(QLatin1String(name));
+        PageControl2->addTab(page, caption);
+        return page;
+    };
+    tsGlobalInfo = addPage("tsGlobalInfo", tr("Scientific informations"));
+    tsElecConf = addPage("tsElecConf", tr("Electronic Configuration"));
+    tsIsotopes = addPage("tsIsotopes", tr("Isotopes"));
+    tsHistory = addPage("tsHistory", tr("History"));
+    tsAspectUse = addPage("tsAspectUse", tr("Aspect && Use"));
+    PageControl2->setCurrentIndex(0);
+
+    // The pages get their size when the tab widget is first laid out, which happens only
+    // when it is shown; the shell diagram is laid out before that, so give the pages the
+    // size the tab widget will give them.
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(PageControl2);
+    opt.rect = PageControl2->rect();
+    opt.shape = PageControl2->tabBar()->shape();
+    opt.tabBarSize = PageControl2->tabBar()->sizeHint();
+    opt.lineWidth = PageControl2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl2);
+    const QRect contents = PageControl2->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, PageControl2);
+    for (QWidget *page : {tsGlobalInfo, tsElecConf, tsIsotopes, tsHistory, tsAspectUse})
+        page->resize(contents.size());
+
+    buildGlobalInfo();
+    buildElecConf();
+    buildHistory();
+    buildAspectUse();
+}
+
+void TListPage::buildGlobalInfo()
+{
+    gbGlobalInfo = new QGroupBox(tr("Scientific informations"), tsGlobalInfo);
+    gbGlobalInfo->setObjectName(QStringLiteral("gbGlobalInfo"));
+    auto *layout = new QVBoxLayout(tsGlobalInfo);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(gbGlobalInfo);
+
+    int y = 22;
+    constexpr int kRow = 18;
+    auto row = [&](const char *name, const QString &title) {
+        if (!title.isEmpty()) {
+            QLabel *t = boldLabel(gbGlobalInfo, title);
+            t->setObjectName(QLatin1String(name) + QStringLiteral("Title"));
+            t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setGeometry(8, y, 170, kRow);
+        }
+        auto *v = new QLabel(QStringLiteral("(...)"), gbGlobalInfo);
+        v->setObjectName(QLatin1String(name));
+        v->setGeometry(186, y, 350, kRow);
+        y += kRow;
+        return v;
+    };
+    lbName = row("lbName", tr("Name:"));
+    lbCASNumber = row("lbCASNumber", tr("CAS Number:"));
+    lbFamily = row("lbFamily", tr("Family:"));
+    lbAtNumber = row("lbAtNumber", tr("Atomic Number:"));
+    lbMass = row("lbMass", tr("Mass:"));
+    lbMeltingPt = row("lbMeltingPt", tr("Melting point:"));
+    lbBoilingPt = row("lbBoilingPt", tr("Boiling point:"));
+    lbElecAff = row("lbElecAff", tr("Electronic affinity:"));
+    lbElecConf = row("lbElecConf", tr("Electronic configuration:"));
+    lbCovalentRd = row("lbCovalentRd", tr("Covalent radius:"));
+    lbVanDerWalsRd = row("lbVanDerWalsRd", tr("Van der Waals radius:"));
+    lbFirsIonisationEnergy = row("lbFirsIonisationEnergy", tr("Ionisation energy:"));
+    lbSecondIonisationEnergy = row("lbSecondIonisationEnergy", QString());
+    lbThirdIonisationEnergy = row("lbThirdIonisationEnergy", QString());
+    lbElectroneg = row("lbElectroneg", tr("Electronegativity:"));
+    lbNatRadio = row("lbNatRadio", tr("Naturally radioactive:"));
+    lbRadioHalfLife = row("lbRadioHalfLife", tr("Half-life:"));
+}
+
+void TListPage::buildElecConf()
+{
+    lbExpandedElecConf = boldLabel(tsElecConf, tr("Unknow electronic distribution"));
+    lbExpandedElecConf->setObjectName(QStringLiteral("lbExpandedElecConf"));
+    lbExpandedElecConf->setGeometry(8, 6, tsElecConf->width() - 16, 20);
+}
+
+void TListPage::buildHistory()
+{
+    auto *layout = new QVBoxLayout(tsHistory);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto group = [&](const char *boxName, const QString &caption, const char *labelName, int stretch) {
+        auto *box = new QGroupBox(caption, tsHistory);
+        box->setObjectName(QLatin1String(boxName));
+        auto *inner = new QVBoxLayout(box);
+        auto *label = new QLabel(QStringLiteral("(...)"), box);
+        label->setObjectName(QLatin1String(labelName));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        inner->addWidget(label);
+        layout->addWidget(box, stretch);
+        return std::make_pair(box, label);
+    };
+    std::tie(gbDiscovery, lbDiscovery) = group("gbDiscovery", tr("Discovery"), "lbDiscovery", 1);
+    std::tie(gbEtymology, lbEtimology) = group("gbEtymology", tr("Etymology"), "lbEtimology", 1);
+}
+
+void TListPage::buildAspectUse()
+{
+    const QRect picture(8, 8, 200, 200);
+    imgAtom = new QLabel(tsAspectUse);
+    imgAtom->setObjectName(QStringLiteral("imgAtom"));
+    imgAtom->setAccessibleName(tr("Picture of the element"));
+    imgAtom->setGeometry(picture);
+    imgAtom->setAlignment(Qt::AlignCenter);
+    imgAtom->hide();
+
+    lbNoPic = new QLabel(tr("No picture available... "), tsAspectUse);
+    lbNoPic->setObjectName(QStringLiteral("lbNoPic"));
+    lbNoPic->setGeometry(picture);
+    lbNoPic->setAlignment(Qt::AlignCenter);
+    lbNoPic->setWordWrap(true);
+
+    const int x = picture.right() + 9;
+    const int w = tsAspectUse->width() - x - 4;
+    const int h = (tsAspectUse->height() - 12) / 2;
+    auto memo = [&](const char *boxName, const QString &caption, const char *memoName, int y) {
+        auto *box = new QGroupBox(caption, tsAspectUse);
+        box->setObjectName(QLatin1String(boxName));
+        box->setGeometry(x, y, w, h);
+        auto *inner = new QVBoxLayout(box);
+        auto *m = new QPlainTextEdit(box);
+        m->setObjectName(QLatin1String(memoName));
+        m->setFrameShape(QFrame::NoFrame);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QPalette pal = m->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+        m->setPalette(pal);
+        inner->addWidget(m);
+        return std::make_pair(box, m);
+    };
+    std::tie(gbAspect, mmAspect) = memo("gbAspect", tr("Aspect"), "mmAspect", 4);
+    std::tie(gbUse, mmUse) = memo("gbUse", tr("Use"), "mmUse", 8 + h);
+}
+
+void TListPage::buildTile()
+{
+    pnSelected = new TPanel(FPage, QStringLiteral("pnSelected"));
+    pnSelected->setGeometry(856, 8, 130, 120);
+    pnSelected->setCaption(QStringLiteral("XX"));
+    QFont f = pnSelected->font();
+    f.setBold(true);
+    f.setPixelSize(18);
+    pnSelected->setFont(f);
+    pnSelected->hide();
+
+    // The labels keep the normal font, not the tile's large bold one.
+    const QFont normal = FPage->font();
+    auto label = [&](const char *name, const QString &text, int x, int y) {
+        auto *l = new QLabel(text, pnSelected);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(normal);
+        l->adjustSize();
+        l->move(x, y);
+        return l;
+    };
+    lbPName1 = label("lbPName1", QStringLiteral("(...)"), 7, 7);
+    lbPAtNum1 = label("lbPAtNum1", QStringLiteral("0"), 0, 66);
+    lbPAtNum1->move(47 - lbPAtNum1->width(), 66);
+    lbPMass1 = label("lbPMass1", QStringLiteral("0 U"), 0, 99);
+    lbPMass1->move(109 - lbPMass1->width(), 99);
+
+    btnWikipedia = new QPushButton(tr("Wikipedia"), FPage);
+    btnWikipedia->setObjectName(QStringLiteral("btnWikipedia"));
+    btnWikipedia->setProperty("tag", 35);
+    btnWikipedia->setGeometry(856, 136, 130, 32);
+    btnWikipedia->setEnabled(false);
+    connect(btnWikipedia, &QPushButton::clicked, this, &TListPage::btnWikipediaClick);
+}
+
+void TListPage::CreateElecDistDisplay()
+{
+    if (FElecDist)
+        return;
+    FElecDist = new TElecDistDisplay(tsElecConf);
+    FElecDist->SetElecConf(QString());
+    lbExpandedElecConf->raise();
+}
+
+// --- the list ---
+
+void TListPage::FillList()
+{
+    lvList->clear();
+    const int index = cbxSort->currentIndex();
+    if (index >= 0 && index < kSortItemCount)
+        lvList->headerItem()->setText(2, sortColumnCaption(index));
+    btnAdd->setEnabled(false);
+    btnWikipedia->setEnabled(false);
+    if (!ElemList)
+        return;
+
+    const bool filtered = cbListApplyFilter->isChecked();
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(ElementCount);
+    for (int pos = 1; pos <= ElementCount; ++pos) {
+        const TElement &e = ElemList->SortedElements[pos];
+        if (filtered && !ElemList->IsFiltered(e.Number))
+            continue;
+        QStringList texts{QString::number(e.Number), e.ShortName};
+        if (index >= 0 && index < kFirstPropertyItem)
+            texts << e.Name;
+        else if (index >= kFirstPropertyItem && index < kSortItemCount)
+            texts << PropertyText(e, TPropertyId(index - kFirstPropertyItem));
+        rows << new QTreeWidgetItem(texts);
+    }
+    lvList->addTopLevelItems(rows);
+    lvList->setColumnWidth(0, 50);
+    lvList->setColumnWidth(1, 50);
+}
+
+void TListPage::cbxSortChange()
+{
+    const int index = cbxSort->currentIndex();
+    DebugLog(QStringLiteral("cbxSort changed to item index #") + QString::number(index), vlHigh);
+    ElemList->SetSortType(index >= 1 && index < kSortItemCount ? TElemSortType(index) : estNumber);
+    FillList();
+}
+
+void TListPage::cbxInvertSortOrderChange()
+{
+    ElemList->SetInvertSort(cbxInvertSortOrder->isChecked());
+    FillList();
+}
+
+void TListPage::rbSortFirstChange()
+{
+    ElemList->SetUnknownFirst(rbSortFirst->isChecked());
+    FillList();
+}
+
+void TListPage::SelectSymbol(const QString &symbol)
+{
+    QTreeWidgetItem *match = nullptr;
+    for (int i = 0; i < lvList->topLevelItemCount() && !match; ++i)
+        if (lvList->topLevelItem(i)->text(1) == symbol)
+            match = lvList->topLevelItem(i);
+    if (match) {
+        lvList->setCurrentItem(match);
+        lvList->scrollToItem(match);
+    } else {
+        lvList->clearSelection();
+    }
+}
+
+int TListPage::ElementIndexOfRow(const QTreeWidget *list, int row)
+{
+    const QTreeWidgetItem *item = list->topLevelItem(row);
+    if (!item || !ElemList)
+        return 0;
+    const QString symbol = item->text(1);
+    for (int n = 1; n <= ElementCount; ++n)
+        if (ElemList->Elements[n].ShortName == symbol)
+            return n;
+    return 0;
+}
+
+void TListPage::setDblClickActive(bool active)
+{
+    if (active && !FDblClick)
+        FDblClick = connect(lvList, &QTreeWidget::itemDoubleClicked, this, &TListPage::lbListDblClick);
+    else if (!active && FDblClick)
+        disconnect(FDblClick);
+}
+
+// --- the description ---
+
+void TListPage::lbListClick(QObject *)
+{
+    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
+    if (selected.isEmpty() || !ElemList) {
+        DebugLog(QStringLiteral("*** frmTable.TTableFor.lbListClick: ERROR: no item selected (this should not "
+                                "happen)!"),
+                 vlLow);
+        btnAdd->setEnabled(false);
+        btnWikipedia->setEnabled(false);
+        setDblClickActive(false);
+        return;
+    }
+    btnAdd->setEnabled(true);
+    pnSelected->show();
+    btnWikipedia->setEnabled(true);
+    setDblClickActive(true);
+
+    QTreeWidgetItem *item = selected.first();
+    const QString caption = item->text(0);
+    int number = 0;
+    for (int n = 1; n <= ElementCount && !number; ++n)
+        if (QString::number(ElemList->Elements[n].Number) == caption)
+            number = n;
+    if (!number)
+        return; // rows are made from the element list, so this cannot happen
+    const TElement &e = ElemList->Elements[number];
+    DebugLog(QStringLiteral("J = %1 / I = %2 / %3").arg(lvList->indexOfTopLevelItem(item)).arg(number).arg(e.ShortName),
+             vlFull);
+    DebugLog(QStringLiteral("Showing information on element at index #") + QString::number(e.Number), vlLow);
+
+    showTile(e);
+    showGlobalInfo(e);
+    showHistory(e);
+    showElecConf();
+    showPicture(e);
+}
+
+void TListPage::showTile(const TElement &e)
+{
+    if (TBlocColors::IsBloc(e.Bloc)) {
+        const QColor fg = BlocColorFG[e.Bloc];
+        pnSelected->setColor(BlocColorBG[e.Bloc]);
+        pnSelected->setFontColor(fg);
+        for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1}) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, fg);
+            l->setPalette(pal);
+        }
+    }
+    lbPName1->setText(e.Name);
+    lbPAtNum1->setText(QString::number(e.Number));
+    pnSelected->setCaption(e.ShortName);
+    lbPMass1->setText(FloatToStr(e.Mass) + QStringLiteral(" u"));
+    for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1})
+        l->adjustSize();
+    lbPAtNum1->move(47 - lbPAtNum1->width(), lbPAtNum1->y());
+    lbPMass1->move(109 - lbPMass1->width(), lbPMass1->y());
+}
+
+void TListPage::showGlobalInfo(const TElement &e)
+{
+    QString name = e.Name;
+    if (e.Number >= 57 && e.Number <= 71)
+        name += ustrings::rslanthanids();
+    else if (e.Number >= 89 && e.Number <= 103)
+        name += ustrings::rsactinids();
+    lbName->setText(name);
+    lbCASNumber->setText(e.CAS);
+    lbFamily->setText(FamilyName(e.Family));
+    lbAtNumber->setText(QString::number(e.Number) + ustrings::rsblock() + QLatin1Char(e.Bloc));
+    lbMass->setText(PropertyTextWithUnit(e, prMass));
+    lbMeltingPt->setText(temperatureText(e, prMeltingPoint));
+    lbBoilingPt->setText(temperatureText(e, prBoilingPoint));
+    lbElecAff->setText(PropertyTextWithUnit(e, prElectronicAffinity));
+    lbElecConf->setText(e.ElectronicConf.isEmpty() ? ustrings::rsunknown() : e.ElectronicConf);
+    lbCovalentRd->setText(PropertyTextWithUnit(e, prCovalentRadius));
+    lbVanDerWalsRd->setText(PropertyTextWithUnit(e, prVanDerWaalsRadius));
+    lbFirsIonisationEnergy->setText(PropertyTextWithUnit(e, prFirstIonisation) + ustrings::rsfirst());
+    lbSecondIonisationEnergy->setText(PropertyTextWithUnit(e, prSecondIonisation) + ustrings::rssecond());
+    lbThirdIonisationEnergy->setText(PropertyTextWithUnit(e, prThirdIonisation) + ustrings::rsthird());
+    lbElectroneg->setText(PropertyIsKnown(e, prElectronegativity)
+                              ? PropertyText(e, prElectronegativity) + QLatin1Char(' ') + ustrings::rspaulingscale()
+                              : PropertyText(e, prElectronegativity));
+    lbNatRadio->setText(e.HalfLife.isEmpty() ? ustrings::rsno() : ustrings::rsyes());
+    lbRadioHalfLife->setText(halfLifeText(e.HalfLife));
+}
+
+void TListPage::showHistory(const TElement &e)
+{
+    if (e.Year == 0)
+        lbDiscovery->setText(ustrings::rsdiscoantiq());
+    else if (!e.Discoverer.isEmpty())
+        lbDiscovery->setText(ustrings::rsdiscoinby().arg(e.Year).arg(e.Discoverer));
+    else
+        lbDiscovery->setText(ustrings::rsdiscoinbyunknow().arg(e.Year));
+    lbEtimology->setText(e.Etymology);
+}
+
+void TListPage::showElecConf()
+{
+    const QString conf = lbElecConf->text().left(kMaxConfText);
+    QString expanded;
+    if (FElecDist) {
+        FElecDist->SetElecConf(conf);
+        expanded = FElecDist->ExpandedConf;
+    } else {
+        expanded = ExpandElecConf(conf);
+    }
+    lbExpandedElecConf->setText(expanded.isEmpty() ? ustrings::rsunknoxelecdist() : expanded);
+}
+
+void TListPage::showPicture(const TElement &e)
+{
+    lbNoPic->hide();
+    imgAtom->show();
+    const QString path = GetPicturePath(e.ShortName);
+    QImage image;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        FPicture = QPixmap();
+        imgAtom->clear();
+        imgAtom->hide();
+        lbNoPic->show();
+        return;
+    }
+    FPicture = QPixmap::fromImage(image);
+    fitPicture();
+}
+
+void TListPage::fitPicture()
+{
+    if (FPicture.isNull())
+        return;
+    imgAtom->setPixmap(FPicture.scaled(imgAtom->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// --- keyboard, mouse and buttons ---
+
+bool TListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lvList) {
+        if (event->type() == QEvent::KeyPress) {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            if (isEnterKey(ke->key())) {
+                lvListKeyPress(ke->key());
+                return true;
+            }
+            // Letters are searched on key release; the view's own search would move the
+            // selection first.
+            if (isLetterKey(ke->key()) && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return true;
+        } else if (event->type() == QEvent::KeyRelease) {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            lvListKeyUp(lvList, ke->key(), ke->modifiers());
+        }
+    } else if (watched == lvList->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            lbListClick(lvList);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TListPage::lvListKeyPress(int key)
+{
+    if (isEnterKey(key) && !lvList->selectedItems().isEmpty())
+        btnAddClick();
+}
+
+void TListPage::lvListKeyUp(QObject *sender, int key, Qt::KeyboardModifiers)
+{
+    if (isEnterKey(key))
+        return;
+    if (isLetterKey(key)) {
+        const int count = lvList->topLevelItemCount();
+        int start = 0;
+        for (int i = 0; i < count; ++i)
+            if (lvList->topLevelItem(i)->isSelected()) {
+                lvList->topLevelItem(i)->setSelected(false);
+                start = i + 1;
+            }
+        for (int j = 0; j < count; ++j) {
+            QTreeWidgetItem *item = lvList->topLevelItem((start + j) % count);
+            const QString symbol = item->text(1);
+            if (!symbol.isEmpty() && symbol.at(0).unicode() == key) {
+                lvList->setCurrentItem(item);
+                lvList->scrollToItem(item);
+                break;
+            }
+        }
+    }
+    lbListClick(sender);
+}
+
+void TListPage::lbListDblClick()
+{
+    if (!lvList->selectedItems().isEmpty())
+        btnAddClick();
+}
+
+void TListPage::btnAddClick()
+{
+    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    ShowAddForm(dialogParent(), selected.first()->text(1), lbName->text());
+}
+
+void TListPage::btnWikipediaClick()
+{
+    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int number = ElementIndexOfRow(lvList, lvList->indexOfTopLevelItem(selected.first()));
+    if (!number)
+        return;
+    if (!OpenWebPage(ElemList->Elements[number].Wikipedia))
+        Dialogs::error(dialogParent(), ustrings::rsError(), ustrings::eropenurl());
 }

@@ -1,16 +1,149 @@
 #pragma once
+// The "List" tab: the element list in the element list's sort order, its sort and filter
+// options, and the description of the selected element on five pages with a summary tile
+// and the encyclopedia button.
+#include <QMetaObject>
 #include <QObject>
+#include <QPixmap>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
 class QWidget;
+class TElecDistDisplay;
+class TPanel;
 class TTableForm;
+struct TElement;
 
 class TListPage : public QObject
 {
     Q_OBJECT
 public:
+    // Builds every control of the tab on `page`. `form` owns the page object; without a form
+    // (tests) the page does.
     TListPage(TTableForm *form, QWidget *page);
+    ~TListPage() override;
+
+    // Selects exactly the row whose symbol column equals `symbol`; none when no row has it.
+    void SelectSymbol(const QString &symbol);
+    // Creates the shell diagram on tsElecConf and gives it the empty configuration.
+    void CreateElecDistDisplay();
+    TElecDistDisplay *ElecDist() const { return FElecDist; }
+
+    // Atomic number of the first element in table order whose symbol equals the symbol
+    // column of row `row`; 0 when none.
+    static int ElementIndexOfRow(const QTreeWidget *list, int row);
+
+    // The list and its buttons.
+    QTreeWidget *lvList = nullptr;
+    QPushButton *btnAdd = nullptr;
+
+    // "List options".
+    QGroupBox *gbListOptions = nullptr;
+    QLabel *lbSortBy = nullptr;
+    QComboBox *cbxSort = nullptr;
+    QCheckBox *cbListApplyFilter = nullptr;
+    QLabel *lbUnknownValues = nullptr;
+    QRadioButton *rbSortFirst = nullptr;
+    QRadioButton *rbSortLast = nullptr;
+    QCheckBox *cbxInvertSortOrder = nullptr;
+
+    // The five description pages.
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *tsGlobalInfo = nullptr;
+    QWidget *tsElecConf = nullptr;
+    QWidget *tsIsotopes = nullptr;
+    QWidget *tsHistory = nullptr;
+    QWidget *tsAspectUse = nullptr;
+
+    // "Scientific informations".
+    QGroupBox *gbGlobalInfo = nullptr;
+    QLabel *lbName = nullptr;
+    QLabel *lbCASNumber = nullptr;
+    QLabel *lbFamily = nullptr;
+    QLabel *lbAtNumber = nullptr;
+    QLabel *lbMass = nullptr;
+    QLabel *lbMeltingPt = nullptr;
+    QLabel *lbBoilingPt = nullptr;
+    QLabel *lbElecAff = nullptr;
+    QLabel *lbElecConf = nullptr;
+    QLabel *lbCovalentRd = nullptr;
+    QLabel *lbVanDerWalsRd = nullptr;
+    QLabel *lbFirsIonisationEnergy = nullptr;
+    QLabel *lbSecondIonisationEnergy = nullptr;
+    QLabel *lbThirdIonisationEnergy = nullptr;
+    QLabel *lbElectroneg = nullptr;
+    QLabel *lbNatRadio = nullptr;
+    QLabel *lbRadioHalfLife = nullptr;
+
+    // "Electronic Configuration".
+    QLabel *lbExpandedElecConf = nullptr;
+
+    // "History".
+    QGroupBox *gbDiscovery = nullptr;
+    QLabel *lbDiscovery = nullptr;
+    QGroupBox *gbEtymology = nullptr;
+    QLabel *lbEtimology = nullptr;
+
+    // "Aspect & Use".
+    QLabel *imgAtom = nullptr;
+    QLabel *lbNoPic = nullptr;
+    QGroupBox *gbAspect = nullptr;
+    QPlainTextEdit *mmAspect = nullptr;
+    QGroupBox *gbUse = nullptr;
+    QPlainTextEdit *mmUse = nullptr;
+
+    // Summary tile and encyclopedia button.
+    TPanel *pnSelected = nullptr;
+    QLabel *lbPName1 = nullptr;
+    QLabel *lbPAtNum1 = nullptr;
+    QLabel *lbPMass1 = nullptr;
+    QPushButton *btnWikipedia = nullptr;
+
+public slots:
+    void FillList();
+    void cbxSortChange();
+    void cbxInvertSortOrderChange();
+    void rbSortFirstChange();
+    void lbListClick(QObject *sender = nullptr);
+    void lbListDblClick();
+    // Key codes are Qt's (letters are their upper-case character codes); 13 and 10 stand
+    // for Enter as well as Qt::Key_Return and Qt::Key_Enter.
+    void lvListKeyPress(int key);
+    void lvListKeyUp(QObject *sender, int key, Qt::KeyboardModifiers shift);
+    void btnWikipediaClick();
+    void btnAddClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildList();
+    void buildOptions();
+    void buildPages();
+    void buildGlobalInfo();
+    void buildElecConf();
+    void buildHistory();
+    void buildAspectUse();
+    void buildTile();
+    QWidget *dialogParent() const;
+    void setDblClickActive(bool active);
+    void showTile(const TElement &e);
+    void showGlobalInfo(const TElement &e);
+    void showHistory(const TElement &e);
+    void showElecConf();
+    void showPicture(const TElement &e);
+    void fitPicture();
+
     TTableForm *FForm;
     QWidget *FPage;
+    TElecDistDisplay *FElecDist = nullptr;
+    QMetaObject::Connection FDblClick;
+    QPixmap FPicture; // the loaded picture, unscaled
 };

@@ -1,20 +1,111 @@
 #include "ui/frmTable.h"
 
 #include "app/uDebug.h"
+#include "app/uFormat.h"
+#include "app/uIconManager.h"
+#include "app/uPictures.h"
+#include "data/uColorSettings.h"
+#include "data/uElemListClass.h"
+#include "masscalc/frmMassCalculator.h"
+#include "text/ustrings.h"
+#include "ui/frmBlocLegend.h"
 #include "ui/frmChartPage.h"
+#include "ui/frmFamilyLegend.h"
 #include "ui/frmFilterPage.h"
+#include "ui/frmGradientLegend.h"
 #include "ui/frmListPage.h"
+#include "ui/uButtonGlyphs.h"
+#include "ui/uDialogs.h"
+#include "ui/uMenuIcons.h"
+#include "ui/uPanel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+// Grid position of element n: group 1..18 and period 1..7, or for cerium to lutetium and
+// thorium to lawrencium the index 0..13 in the separate row below the table.
+struct TCellPlace {
+    int X;
+    int Y;
+};
+
+TCellPlace CellPlace(int n)
+{
+    auto grid = [](int group, int period) { return TCellPlace{14 + 36 * (group - 1), 37 + 45 * (period - 1)}; };
+    if (n == 1)
+        return grid(1, 1);
+    if (n == 2)
+        return grid(18, 1);
+    if (n <= 18) {
+        const int period = n <= 10 ? 2 : 3;
+        const int offset = n - (period == 2 ? 2 : 10); // 1..8 within the period
+        return grid(offset <= 2 ? offset : offset + 10, period);
+    }
+    if (n <= 36)
+        return grid(n - 18, 4);
+    if (n <= 54)
+        return grid(n - 36, 5);
+    if (n >= 58 && n <= 71)
+        return TCellPlace{122 + 36 * (n - 58), 363};
+    if (n >= 90 && n <= 103)
+        return TCellPlace{122 + 36 * (n - 90), 408};
+    const int period = n <= 86 ? 6 : 7;
+    const int base = period == 6 ? 54 : 86;
+    if (n - base <= 3) // alkali, alkaline earth, then lanthanum or actinium in group 3
+        return grid(n - base, period);
+    return grid(n - base - 14, period);
+}
+
+// The context line of the hover: the layout's value of the element.
+QString ContextInfoText(int layout, const QString &item, const TElement &element)
+{
+    if (!IsValidLayout(layout) || LayoutInfo(layout).Rule != lrGradient)
+        return QString();
+    const TPropertyId id = LayoutInfo(layout).Property;
+    if (id == prYear && PropertyIsUnknown(element, id))
+        return ustrings::rsknownfromantiq();
+    const TPropertyInfo &info = PropertyInfo(id);
+    const double value = PropertyValue(element, id);
+    QString number;
+    if (info.IsInteger) {
+        number = QString::number(qint64(value));
+    } else {
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+        number = locale.toString(value, 'f', 2);
+    }
+    QString text = item + QLatin1String(":\n") + number;
+    if (info.Unit[0] != '\0')
+        text += QLatin1Char(' ') + QLatin1String(info.Unit);
+    return text;
+}
+} // namespace
 
 TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmTable"));
-    setWindowTitle(QStringLiteral("Quelvara"));
+    setWindowTitle(QStringLiteral("Quelvara - ") + ustrings::rsprogramfullname());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(1029, 620);
 
+    buildMenu();
+
     auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnClient"));
     setCentralWidget(central);
     PageControl1 = new QTabWidget(central);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -26,11 +117,13 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
         PageControl1->addTab(page, caption);
         return page;
     };
-    tsTable = addTab("tsTable", QStringLiteral(" Mendeleev Table"));
+    tsTable = addTab("tsTable", tr(" Mendeleev Table"));
     tsList = addTab("tsList", tr("List"));
     tsElemDB = addTab("tsElemDB", tr("Elements database"));
     TabSheet1 = addTab("TabSheet1", tr("Charts"));
     TabSheet2 = addTab("TabSheet2", tr("Filters"));
+
+    buildTableTab();
 
     FListPage = new TListPage(this, tsList);
     FFilterPage = new TFilterPage(this, TabSheet2);
@@ -39,10 +132,206 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     FormCreate();
 }
 
-TTableForm::~TTableForm() = default;
+TTableForm::~TTableForm()
+{
+    // The legend windows live as long as the one main window; the docked one would
+    // otherwise go with gbLegend and leave its global reference dangling.
+    delete BlocLegendForm;
+    delete LegendFamilyForm;
+    delete GradientLegendForm;
+    FLegendForm = nullptr;
+}
+
+void TTableForm::buildTableTab()
+{
+    auto addPanel = [this](const QString &name, const QString &caption, int x, int y, int w, int h) {
+        auto *panel = new TPanel(tsTable, name);
+        panel->setCaption(caption);
+        panel->setGeometry(x, y, w, h);
+        FTablePanels.append(panel);
+        return panel;
+    };
+
+    const TElement *table = ElementTable();
+    for (int n = 1; n <= ElementCount; ++n) {
+        const QString symbol = table[n - 1].ShortName;
+        const TCellPlace place = CellPlace(n);
+        TPanel *cell = addPanel(n == 71 ? QStringLiteral("pnLa2") : QStringLiteral("pn") + symbol, symbol,
+                                place.X, place.Y, 36, 45);
+        connect(cell, &TPanel::clicked, this, &TTableForm::pnElmClick);
+        connect(cell, &TPanel::mouseMoved, this, &TTableForm::pnElmMouseMove);
+    }
+    for (int g = 1; g <= 18; ++g) {
+        TPanel *header = addPanel(QStringLiteral("pnNum%1").arg(g), QString::number(g), 14 + 36 * (g - 1), 17, 36, 18);
+        connect(header, &TPanel::clicked, this, &TTableForm::pnElmClick);
+    }
+
+    pnHighlight = addPanel(QStringLiteral("pnHighlight"), QStringLiteral("XX"), 151, 43, 130, 120);
+    QFont tileFont = pnHighlight->font();
+    tileFont.setBold(true);
+    tileFont.setPixelSize(18);
+    pnHighlight->setFont(tileFont);
+    auto tileLabel = [this](const char *name, const QString &caption, int x, int y) {
+        auto *label = new QLabel(caption, pnHighlight);
+        label->setObjectName(QLatin1String(name));
+        QFont font = label->font();
+        font.setBold(false);
+        font.setPixelSize(12);
+        label->setFont(font);
+        label->move(x, y);
+        label->adjustSize();
+        return label;
+    };
+    lbPName = tileLabel("lbPName", QStringLiteral("(...)"), 7, 7);
+    lbPAtNum = tileLabel("lbPAtNum", QStringLiteral("0"), 0, 66);
+    lbPAtNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbPAtNum->move(47 - lbPAtNum->width(), 66);
+    lbPMass = tileLabel("lbPMass", QStringLiteral("0 U"), 0, 99);
+    lbPMass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbPMass->move(109 - lbPMass->width(), 99);
+
+    lbContextInfo = new QLabel(tsTable);
+    lbContextInfo->setObjectName(QStringLiteral("lbContextInfo"));
+    QFont boldFont = lbContextInfo->font();
+    boldFont.setBold(true);
+    lbContextInfo->setFont(boldFont);
+    lbContextInfo->move(304, 45);
+
+    GroupBox6 = new QGroupBox(tr("Table options"), tsTable);
+    GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
+    GroupBox6->setGeometry(682, 9, 316, 115);
+    Label20 = new QLabel(tr("Layout:"), GroupBox6);
+    Label20->setObjectName(QStringLiteral("Label20"));
+    Label20->setGeometry(12, 24, 292, 18);
+    cbxLayout = new QComboBox(GroupBox6);
+    cbxLayout->setObjectName(QStringLiteral("cbxLayout"));
+    cbxLayout->setGeometry(12, 44, 292, 26);
+    cbxLayout->addItems({tr("Standard (electronic blocs)"), tr("Family"), tr("Mass"), tr("Discovery year"),
+                         tr("Melting point"), tr("Boiling point"), tr("Electronic affinity"),
+                         tr("Covalent radius"), tr("Van Der Waals radius"), tr("First ionization energy"),
+                         tr("Second ionization energy"), tr("Third ionization energy"),
+                         tr("Electronegativity")});
+    cbxLayout->setCurrentIndex(0);
+    cbxLayout->setMaxVisibleItems(LayoutCount);
+    connect(cbxLayout, qOverload<int>(&QComboBox::currentIndexChanged), this, &TTableForm::cbxLayoutChange);
+    connect(cbxLayout, qOverload<int>(&QComboBox::activated), this, &TTableForm::cbxLayoutChange);
+    cbTableApplyFilters = new QCheckBox(tr("Apply filter(s)"), GroupBox6);
+    cbTableApplyFilters->setObjectName(QStringLiteral("cbTableApplyFilters"));
+    cbTableApplyFilters->setGeometry(12, 80, 292, 22);
+
+    gbLegend = new QGroupBox(tr("Legend"), tsTable);
+    gbLegend->setObjectName(QStringLiteral("gbLegend"));
+    gbLegend->setGeometry(682, 152, 316, 146);
+    auto *legendLayout = new QVBoxLayout(gbLegend);
+    legendLayout->setObjectName(QStringLiteral("gbLegendLayout"));
+    legendLayout->setContentsMargins(2, 2, 2, 2);
+
+    imgAtom1 = new QLabel(tsTable);
+    imgAtom1->setObjectName(QStringLiteral("imgAtom1"));
+    imgAtom1->setAccessibleName(tr("Element picture"));
+    imgAtom1->setGeometry(682, 320, 316, 179);
+    imgAtom1->setAlignment(Qt::AlignCenter);
+    Label17 = new QLabel(tr("Image courtesy of the Wikipedia free encyclopedia."), tsTable);
+    Label17->setObjectName(QStringLiteral("Label17"));
+    Label17->move(682, 504);
+    Label17->adjustSize();
+
+    tsTable->setMouseTracking(true);
+    tsTable->installEventFilter(this);
+}
+
+void TTableForm::buildMenu()
+{
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+
+    auto item = [this](QMenu *menu, const char *name, const QString &caption, void (TTableForm::*slot)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (slot)
+            connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    auto separator = [](QMenu *menu, const char *name) {
+        QAction *action = menu->addSeparator();
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+
+    mnuFileMenu = MainMenu->addMenu(tr("&File"));
+    mnuFileMenu->setObjectName(QStringLiteral("mnuFileMenu"));
+    MenuItem4 = mnuFileMenu->addMenu(tr("Debug"));
+    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
+    MenuItem4->menuAction()->setObjectName(QStringLiteral("MenuItem4"));
+    mnuHeapStatus = item(MenuItem4, "mnuHeapStatus", tr("Heap Status..."), &TTableForm::mnuHeapStatusClick);
+    mnuShowFilterList =
+        item(MenuItem4, "mnuShowFilterList", tr("Show filter list..."), &TTableForm::mnuShowFilterListClick);
+    MenuItem5 = item(MenuItem4, "MenuItem5", tr("New Item17"), &TTableForm::MenuItem5Click);
+    mnuOpenConsole = item(mnuFileMenu, "mnuOpenConsole", tr("Open &console"), &TTableForm::mnuOpenConsoleClick);
+    MenuItem3 = separator(mnuFileMenu, "MenuItem3");
+    mnuExit = item(mnuFileMenu, "mnuExit", tr("E&xit"), &TTableForm::btnExitClick);
+
+    mnuToolsMenu = MainMenu->addMenu(tr("&Tools"));
+    mnuToolsMenu->setObjectName(QStringLiteral("mnuToolsMenu"));
+    mnuDiscoverer = item(mnuToolsMenu, "mnuDiscoverer", tr("&Discoverer list"), &TTableForm::mnuDiscovererClick);
+    mnuMassCalc = item(mnuToolsMenu, "mnuMassCalc", tr("&Mass calculator"), &TTableForm::btnMassCalcClick);
+    MenuItem2 = separator(mnuToolsMenu, "MenuItem2");
+    mnuConfigure =
+        item(mnuToolsMenu, "mnuConfigure", tr("&Configure Quelvara..."), &TTableForm::mnuConfigureClick);
+
+    mnuHelpMenu = MainMenu->addMenu(tr("&Help"));
+    mnuHelpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
+    mnuManual = item(mnuHelpMenu, "mnuManual", tr("Online manual"), nullptr);
+    MenuItem1 = separator(mnuHelpMenu, "MenuItem1");
+    mnuAbout = item(mnuHelpMenu, "mnuAbout", tr("&About..."), &TTableForm::mnuAboutClick);
+}
 
 void TTableForm::FormCreate()
 {
+    FLegendForm = nullptr;
+
+    for (const char *name : {"btnChangeFilter", "btnRemoveFilter", "btnClearFilterSet"})
+        if (auto *button = findChild<QWidget *>(QLatin1String(name)))
+            button->setEnabled(false);
+
+    if (auto *selected = findChild<QWidget *>(QStringLiteral("pnSelected"))) {
+        selected->hide();
+        selected->setAutoFillBackground(true);
+    }
+    pnHighlight->setAutoFillBackground(true);
+
+    DebugLog(QStringLiteral("Filling list..."), vlLow);
+    // TODO(list page): listPage()->FillList();
+
+    DebugLog(QStringLiteral("Initializing table..."), vlLow);
+    if (ElemList) {
+        for (int n = 1; n <= ElementCount; ++n)
+            for (TPanel *panel : qAsConst(FTablePanels))
+                if (panel->caption() == ElemList->Elements[std::size_t(n)].ShortName)
+                    panel->setTag(n);
+    }
+
+    DebugLog(QStringLiteral("-- Loading icon set..."), vlLow);
+    ++LogIndent;
+    LoadIconSet(IconBaseDir, QStringLiteral("oxygen"), 1);
+    --LogIndent;
+    applyMenuIcons();
+
+    if (auto *details = findChild<QTabWidget *>(QStringLiteral("PageControl2")))
+        details->setCurrentIndex(0);
+    PageControl1->setCurrentIndex(0);
+
+    // TODO(list page): create the shell diagram on tsElecConf with the empty configuration.
+
+    // TODO(filter page): filterPage()->cbFilterKindChange();
+}
+
+void TTableForm::applyMenuIcons()
+{
+    SetMenuIcon(mnuExit, 9);
+    SetMenuIcon(mnuConfigure, 34);
+    SetMenuIcon(mnuManual, 31);
+    SetMenuIcon(mnuAbout, 26);
 }
 
 void TTableForm::showEvent(QShowEvent *event)
@@ -56,4 +345,256 @@ void TTableForm::showEvent(QShowEvent *event)
 
 void TTableForm::FormShow()
 {
+    pnHighlight->hide();
+    lbContextInfo->hide();
+    PageControl1->setCurrentWidget(tsTable);
+
+    if (!BlocLegendForm)
+        BlocLegendForm = new TBlocLegendForm;
+    if (!LegendFamilyForm)
+        LegendFamilyForm = new TLegendFamilyForm;
+    if (!GradientLegendForm)
+        GradientLegendForm = new TGradientLegendForm;
+
+    // TODO(filter page): filterPage()->ApplyFilters();
+    cbxLayoutChange();
+    chartPage()->cbxXAxisChange();
+    chartPage()->cbxYAxisChange();
+    chartPage()->btnFullRangeClick();
+
+    InitButtonGlyphs(this);
+}
+
+// --- menu actions ---
+
+void TTableForm::btnExitClick()
+{
+    QCoreApplication::quit();
+}
+
+void TTableForm::mnuAboutClick()
+{
+    // connected by the about box
+}
+
+void TTableForm::mnuConfigureClick()
+{
+    // connected by the options window
+}
+
+void TTableForm::mnuDiscovererClick()
+{
+    // connected by the discoverer window
+}
+
+void TTableForm::btnMassCalcClick()
+{
+    ToggleMassCalculator();
+}
+
+void TTableForm::MenuItem5Click()
+{
+    // connected by the export
+}
+
+void TTableForm::mnuShowFilterListClick()
+{
+    const QString text = ElemList ? ElemList->FilterListText() : QString();
+    DebugLog(text, vlLow);
+    Dialogs::information(this, QGuiApplication::applicationDisplayName(), text);
+}
+
+void TTableForm::mnuHeapStatusClick()
+{
+    // No action.
+}
+
+void TTableForm::mnuOpenConsoleClick()
+{
+    // No action.
+}
+
+// --- periodic table ---
+
+QList<TPanel *> TTableForm::elementCells() const
+{
+    QList<TPanel *> cells;
+    for (TPanel *panel : FTablePanels)
+        if (panel->tag() != 0)
+            cells.append(panel);
+    return cells;
+}
+
+TPanel *TTableForm::elementCell(int number) const
+{
+    if (number < 1)
+        return nullptr;
+    for (TPanel *panel : FTablePanels)
+        if (panel->tag() == number)
+            return panel;
+    return nullptr;
+}
+
+int TTableForm::layoutIndex() const
+{
+    return cbxLayout ? cbxLayout->currentIndex() : 0;
+}
+
+void TTableForm::cbxLayoutChange()
+{
+    const int layout = layoutIndex();
+    if (IsValidLayout(layout) && ElemList) {
+        TCellColors colors;
+        for (TPanel *panel : qAsConst(FTablePanels)) {
+            const int number = panel->tag();
+            if (number < 1 || number > ElementCount)
+                continue;
+            if (LayoutCellColors(layout, ElemList->Elements[std::size_t(number)], ElemList->MinMax, colors)) {
+                panel->setColor(colors.Background);
+                panel->setFontColor(colors.Text);
+            }
+        }
+    }
+
+    if (FLegendForm) {
+        FLegendForm->hide();
+        gbLegend->layout()->removeWidget(FLegendForm);
+        FLegendForm->setParent(nullptr);
+        FLegendForm = nullptr;
+    }
+
+    if (!IsValidLayout(layout))
+        return;
+    switch (LayoutInfo(layout).Rule) {
+    case lrBloc:
+        legendBloc();
+        break;
+    case lrFamily:
+        legendFamily();
+        break;
+    case lrGradient:
+        legendGradient(layout);
+        break;
+    }
+}
+
+void TTableForm::legendBloc()
+{
+    dockLegend(BlocLegendForm);
+}
+
+void TTableForm::legendFamily()
+{
+    dockLegend(LegendFamilyForm);
+}
+
+void TTableForm::legendGradient(int layout)
+{
+    if (GradientLegendForm)
+        GradientLegendForm->SetLayout(layout);
+    dockLegend(GradientLegendForm);
+}
+
+void TTableForm::dockLegend(QWidget *legend)
+{
+    if (!legend)
+        return;
+    FLegendForm = legend;
+    legend->setParent(gbLegend); // a child widget has no border
+    gbLegend->layout()->addWidget(legend);
+    legend->setVisible(true);
+    legend->show();
+}
+
+void TTableForm::pnElmClick(QObject *sender)
+{
+    auto *panel = qobject_cast<TPanel *>(sender);
+    PageControl1->setCurrentWidget(tsList);
+    Q_UNUSED(panel);
+    // TODO(list page): listPage()->SelectSymbol(panel ? panel->caption() : QString());
+    // TODO(list page): listPage()->lbListClick(sender);
+}
+
+void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
+{
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    auto *cell = qobject_cast<TPanel *>(sender);
+    if (!cell) {
+        pnHighlight->hide();
+        lbContextInfo->hide();
+        FLastHovered = nullptr;
+        return;
+    }
+    pnHighlight->show();
+    lbContextInfo->show();
+    if (cell == FLastHovered)
+        return;
+
+    FLastHovered = cell;
+    pnHighlight->setCaption(cell->caption());
+    pnHighlight->setColor(cell->color());
+    const QColor text = cell->fontColor();
+    for (QWidget *w : {static_cast<QWidget *>(pnHighlight), static_cast<QWidget *>(lbPMass),
+                       static_cast<QWidget *>(lbPAtNum), static_cast<QWidget *>(lbPName)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText, text);
+        w->setPalette(pal);
+    }
+
+    const TElement *element = ElemList ? ElemList->BySymbol(cell->caption()) : nullptr;
+    if (!element)
+        return;
+    lbPName->setText(element->Name);
+    lbPName->adjustSize();
+    lbPAtNum->setText(QString::number(element->Number));
+    lbPAtNum->adjustSize();
+    lbPAtNum->move(47 - lbPAtNum->width(), lbPAtNum->y());
+    lbPMass->setText(FloatToStr(element->Mass) + QLatin1String(" u"));
+    lbPMass->adjustSize();
+    lbPMass->move(109 - lbPMass->width(), lbPMass->y());
+
+    const int layout = layoutIndex();
+    lbContextInfo->setText(ContextInfoText(layout, cbxLayout->itemText(layout), *element));
+    lbContextInfo->adjustSize();
+
+    showPicture(GetPicturePath(element->ShortName));
+}
+
+void TTableForm::showPicture(const QString &path)
+{
+    QPixmap picture;
+    if (path.isEmpty() || !picture.load(path)) {
+        imgAtom1->clear();
+        return;
+    }
+    const qreal ratio = imgAtom1->devicePixelRatioF();
+    picture = picture.scaled(imgAtom1->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    imgAtom1->setPixmap(picture);
+}
+
+void TTableForm::tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
+{
+    Q_UNUSED(sender);
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    pnHighlight->hide();
+    lbContextInfo->hide();
+    imgAtom1->clear();
+    FLastHovered = nullptr;
+}
+
+bool TTableForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only a move over the bare tab counts; moves over cells and other controls reach the
+    // tab too, because the controls let them pass on to their parent.
+    if (watched == tsTable && event->type() == QEvent::MouseMove) {
+        auto *move = static_cast<QMouseEvent *>(event);
+        if (!tsTable->childAt(move->pos()))
+            tsTableMouseMove(tsTable, move->modifiers(), move->pos().x(), move->pos().y());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

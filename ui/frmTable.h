@@ -2,13 +2,22 @@
 // The main window: five tabs, the periodic table on the first, and the menus.
 // The "List", "Filters" and "Charts" tabs are run by their own page objects
 // (TListPage, TFilterPage, TChartPage); the window creates them and calls into them.
+#include <QList>
 #include <QMainWindow>
 
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
 class QTabWidget;
 class QWidget;
-class TListPage;
-class TFilterPage;
 class TChartPage;
+class TFilterPage;
+class TListPage;
+class TPanel;
 
 class TTableForm : public QMainWindow
 {
@@ -17,6 +26,22 @@ public:
     explicit TTableForm(QWidget *parent = nullptr);
     ~TTableForm() override;
 
+    // --- pages ---
+    TListPage *listPage() const { return FListPage; }
+    TFilterPage *filterPage() const { return FFilterPage; }
+    TChartPage *chartPage() const { return FChartPage; }
+
+    // --- what the pages and tool windows read ---
+    // The 112 element cells (the panels with a non-zero tag) in the table tab's control order.
+    QList<TPanel *> elementCells() const;
+    // The cell of an atomic number (1..112), nullptr outside.
+    TPanel *elementCell(int number) const;
+    // Index of the chosen item of cbxLayout (0..12).
+    int layoutIndex() const;
+    // The legend window docked in gbLegend, nullptr when none.
+    QWidget *legendForm() const { return FLegendForm; }
+
+    // --- tabs ---
     QTabWidget *PageControl1 = nullptr;
     QWidget *tsTable = nullptr;
     QWidget *tsList = nullptr;
@@ -24,20 +49,84 @@ public:
     QWidget *TabSheet1 = nullptr; // "Charts"
     QWidget *TabSheet2 = nullptr; // "Filters"
 
-    TListPage *listPage() const { return FListPage; }
-    TFilterPage *filterPage() const { return FFilterPage; }
-    TChartPage *chartPage() const { return FChartPage; }
+    // --- table tab ---
+    TPanel *pnHighlight = nullptr;
+    QLabel *lbPName = nullptr;
+    QLabel *lbPAtNum = nullptr;
+    QLabel *lbPMass = nullptr;
+    QLabel *lbContextInfo = nullptr;
+    QGroupBox *GroupBox6 = nullptr; // "Table options"
+    QLabel *Label20 = nullptr;
+    QComboBox *cbxLayout = nullptr;
+    QCheckBox *cbTableApplyFilters = nullptr;
+    QGroupBox *gbLegend = nullptr;
+    QLabel *imgAtom1 = nullptr;
+    QLabel *Label17 = nullptr;
+
+    // --- main menu ---
+    QMenuBar *MainMenu = nullptr;
+    QMenu *mnuFileMenu = nullptr;
+    QMenu *MenuItem4 = nullptr; // "Debug"
+    QAction *mnuHeapStatus = nullptr;
+    QAction *mnuShowFilterList = nullptr;
+    QAction *MenuItem5 = nullptr;
+    QAction *mnuOpenConsole = nullptr;
+    QAction *MenuItem3 = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuToolsMenu = nullptr;
+    QAction *mnuDiscoverer = nullptr;
+    QAction *mnuMassCalc = nullptr;
+    QAction *MenuItem2 = nullptr;
+    QAction *mnuConfigure = nullptr;
+    QMenu *mnuHelpMenu = nullptr;
+    QAction *mnuManual = nullptr;
+    QAction *MenuItem1 = nullptr;
+    QAction *mnuAbout = nullptr;
 
 public slots:
     void FormCreate();
     void FormShow();
 
+    // Recolours every cell for the chosen layout and docks its legend.
+    void cbxLayoutChange();
+
+    void pnElmClick(QObject *sender);
+    void pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
+
+    // Menu actions.
+    void btnExitClick();
+    void mnuAboutClick();
+    void mnuConfigureClick();
+    void mnuDiscovererClick();
+    void mnuShowFilterListClick();
+    void mnuHeapStatusClick();
+    void mnuOpenConsoleClick();
+    void btnMassCalcClick();
+    void MenuItem5Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildMenu();
+    void buildTableTab();
+    void applyMenuIcons();
+    void dockLegend(QWidget *legend);
+    // Loads the picture into imgAtom1, scaled to fit; clears it when that fails.
+    void showPicture(const QString &path);
+
+    // The legend of each kind of layout (the colouring rule itself is LayoutCellColors).
+    void legendBloc();
+    void legendFamily();
+    void legendGradient(int layout);
+
     TListPage *FListPage = nullptr;
     TFilterPage *FFilterPage = nullptr;
     TChartPage *FChartPage = nullptr;
+    QWidget *FLegendForm = nullptr;
+    TPanel *FLastHovered = nullptr;
+    QList<TPanel *> FTablePanels; // every panel of the table tab, in control order
     bool FShown = false;
 };

@@ -1,0 +1,284 @@
+#include "app/uIconManager.h"
+
+#include "app/uDebug.h"
+#include "app/uInit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+
+const char *const IconSizeFolders[5] = {"8x8", "16x16", "22x22", "32x32", "48x48"};
+
+const char *const IconFiles[IconCount] = {
+    "actions/document-new.png", // 0
+    "actions/document-new-from-template.png",
+    "actions/document-open.png",
+    "actions/view-refresh.png",
+    "actions/document-save.png",
+    "actions/document-save-all.png", // 5
+    "actions/dialog-close.png",
+    "actions/document-print.png",
+    "actions/document-preview.png",
+    "actions/application-exit.png",
+    "actions/document-print-preview.png", // 10
+    "actions/edit-undo.png",
+    "actions/edit-redo.png",
+    "actions/edit-cut.png",
+    "actions/edit-copy.png",
+    "actions/edit-paste.png", // 15
+    "apps/preferences-system-time.png",
+    "actions/insert-text.png",
+    "actions/mail-send.png",
+    "actions/document-save-as.png",
+    "actions/document-export.png", // 20
+    "actions/document-open-recent.png",
+    "actions/dialog-ok.png",
+    "actions/dialog-cancel.png",
+    "actions/dialog-ok-apply.png",
+    "actions/dialog-close.png", // 25
+    "actions/help-about.png",
+    "actions/edit-find.png",
+    "actions/go-next.png",
+    "actions/go-previous.png",
+    "actions/go-jump.png", // 30
+    "actions/help-contents.png",
+    "actions/edit-clear.png",
+    "actions/system-run.png",
+    "actions/configure.png",
+    "actions/help-hint.png", // 35
+    "actions/list-add.png",
+    "actions/list-remove.png",
+    "actions/im-status-message-edit.png",
+};
+
+QString IconBaseDir;
+QString OxygenDir;
+std::array<QString, IconThemeSlots> IconThemes;
+QVector<QPixmap> IconList;
+
+namespace {
+
+bool isDir(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+// Pixmaps must go before the application object does.
+void releaseIcons()
+{
+    IconList.clear();
+    IconList.squeeze();
+}
+
+void ensureRelease()
+{
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        qAddPostRoutine(releaseIcons);
+    }
+}
+
+// The bare progress dots of LoadIconSet complete its "-- Trying to find icon theme" line,
+// so they appear only when that line does.
+void progressDot()
+{
+    if (DebugPasses(vlHigh))
+        DebugRaw(".");
+}
+
+QString sizeFolder(int sizeIndex)
+{
+    if (sizeIndex < 0 || sizeIndex >= 5)
+        sizeIndex = 1;
+    return QLatin1String(IconSizeFolders[sizeIndex]);
+}
+
+} // namespace
+
+QString FindIconBaseDir()
+{
+    static const struct {
+        const char *tested;
+        const char *returned;
+    } candidates[] = {
+        {"/usr/share/icons/", "/usr/share/icons/"},
+        {"/opt/kde/share/icons/", "/opt/kde/share/icons/oxygen/"},
+        {"/opt/kde4/share/icons/", "/opt/kde4/share/icons/oxygen/"},
+        {"/opt/gnome/share/icons/", "/opt/gnome/share/icons/"},
+    };
+    QString result;
+    for (const auto &c : candidates) {
+        if (isDir(SystemPath(QLatin1String(c.tested)))) {
+            result = SystemPath(QLatin1String(c.returned));
+            break;
+        }
+    }
+    DebugLog(QStringLiteral("Found base icon sets dir: ") + result, vlLow);
+    return result;
+}
+
+QString FindOxygen()
+{
+    static const char *const candidates[] = {"/usr/share/icons/oxygen", "/opt/kde/share/icons/oxygen",
+                                             "/opt/kde4/share/icons/oxygen"};
+    QString result;
+    for (const char *c : candidates) {
+        const QString dir = SystemPath(QLatin1String(c));
+        if (isDir(dir)) {
+            result = dir + QLatin1Char('/');
+            break;
+        }
+    }
+    DebugLog(QStringLiteral("Found Oxygen icons: ") + result, vlLow);
+    return result;
+}
+
+void ScanIconThemes(const QString &baseDir)
+{
+    IconThemes.fill(QString());
+    int stored = 0;
+    const QStringList entries = QDir(baseDir).entryList(
+        {QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDir::Unsorted);
+    const QString size = sizeFolder(1);
+    for (const QString &name : entries) {
+        DebugWrite(QStringLiteral("Found ") + baseDir + name +
+                       QStringLiteral(" directory, checking for icons..."),
+                   vlLow);
+        QString layout;
+        if (isDir(baseDir + name + QLatin1Char('/') + size))
+            layout = QStringLiteral(" yes");
+        else if (isDir(baseDir + name + QStringLiteral("/base/") + size))
+            layout = QStringLiteral(" yes (base/") + size + QLatin1Char(')');
+        if (layout.isEmpty()) {
+            DebugLog(QStringLiteral(" no"), vlLow);
+        } else if (stored >= IconThemeSlots) {
+            DebugLog(QStringLiteral(" error: too many icon sets"), vlLow);
+        } else {
+            IconThemes[size_t(stored++)] = name;
+            DebugLog(layout, vlLow);
+        }
+    }
+}
+
+void InitIcons()
+{
+    ExpandPath(FindIconBaseDir(), IconBaseDir);
+    ScanIconThemes(IconBaseDir);
+    ExpandPath(FindOxygen(), OxygenDir);
+    ensureRelease();
+    IconList.clear();
+}
+
+void LoadIconSet(const QString &baseDir, const QString &themeName, int sizeIndex)
+{
+    const QString size = sizeFolder(sizeIndex);
+    QString themeDir = baseDir;
+    if (!themeDir.isEmpty() && !themeDir.endsWith(QLatin1Char('/')))
+        themeDir += QLatin1Char('/');
+    themeDir += themeName;
+    if (!themeName.endsWith(QLatin1Char('/')))
+        themeDir += QLatin1Char('/');
+    QString dir = themeDir + size + QLatin1Char('/');
+
+    DebugWrite(QStringLiteral("-- Trying to find icon theme ") + dir, vlHigh);
+    ++LogIndent;
+    const QString baseLayout = themeDir + QStringLiteral("base/") + size + QLatin1Char('/');
+    if (isDir(dir)) {
+        progressDot();
+    } else if (isDir(baseLayout)) {
+        dir = baseLayout;
+        DebugWrite(QStringLiteral(", using ") + dir, vlHigh);
+        progressDot();
+    } else {
+        DebugLog(QString(), vlHigh);
+        DebugLog(QStringLiteral("*** uIconManager.LoadIconSet: ERROR: ") + dir +
+                     QStringLiteral(" directory do not exists! Trying to find Oxygen..."),
+                 vlHigh);
+        const QString oxygen = FindOxygen();
+        if (oxygen.isEmpty()) {
+            DebugLog(QStringLiteral("*** uIconManager.LoadIconSet: ERROR: Can't find Oxygen icons: No icon "
+                                    "available, please choose a valid icon theme!"),
+                     vlHigh);
+            DebugLog(QStringLiteral("!!! uIconManager.LoadIconSet: Warning: The application may look uggly "
+                                    "but should be usable."),
+                     vlHigh);
+            --LogIndent;
+            DebugLog(QStringLiteral("-- *** Errors remainings"), vlHigh);
+            return;
+        }
+        DebugLog(QStringLiteral("Found Oxygen icons: ") + oxygen, vlHigh);
+        dir = oxygen + size + QLatin1Char('/');
+        const QString oxygenBase = oxygen + QStringLiteral("base/") + size + QLatin1Char('/');
+        if (!isDir(dir) && isDir(oxygenBase))
+            dir = oxygenBase;
+        DebugWrite(QStringLiteral("Loading Oxygen in ") + dir, vlHigh);
+    }
+
+    ensureRelease();
+    IconList.clear();
+    progressDot();
+    IconList.reserve(IconCount);
+    progressDot();
+    --LogIndent;
+    DebugLog(QStringLiteral("-- Done"), vlHigh);
+
+    for (int i = 0; i < IconCount; ++i)
+        AddIcon(i, dir);
+}
+
+QPixmap PlaceholderIcon(int width, int height)
+{
+    const QColor shadow = QGuiApplication::palette().color(QPalette::Active, QPalette::Dark);
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent); // the button-face colour, declared transparent
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x == y || x + y == width - 1 || x == 0 || y == 0 || x == width - 1 || y == height - 1)
+                image.setPixelColor(x, y, shadow);
+    return QPixmap::fromImage(image);
+}
+
+void AddIcon(int i, const QString &dir)
+{
+    if (i < 0 || i >= IconCount)
+        return;
+    const QString file = dir + QLatin1String(IconFiles[i]);
+    DebugWrite(QStringLiteral("Add icon ") + file + QStringLiteral("... "), vlHigh);
+    QPixmap pixmap;
+    if (QFileInfo(file).isFile()) {
+        QImage image;
+        if (image.load(file, "PNG")) {
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            if (image.size() != QSize(IconSize, IconSize))
+                image = image.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            pixmap = QPixmap::fromImage(image);
+        } else {
+            DebugLog(QStringLiteral(" can't read, create empty one: "), vlHigh);
+        }
+    } else {
+        DebugLog(QStringLiteral(" not fount, create empty one: "), vlHigh);
+    }
+    if (pixmap.isNull())
+        pixmap = PlaceholderIcon();
+    IconList.append(pixmap);
+    DebugOkFail(true, vlHigh);
+}
+
+QPixmap ColorSwatch(const QColor &color, int width, int height)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+QIcon IconByNumber(int index)
+{
+    if (index < 0 || index >= IconList.size() || IconList.at(index).isNull())
+        return QIcon();
+    return QIcon(IconList.at(index));
+}

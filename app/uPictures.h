@@ -1,0 +1,18 @@
+#pragma once
+// Finding an element's picture: a file named after its symbol with the extension .jpg,
+// .jpeg, .png or .gif, in the user's pictures directory or one of the installed ones.
+#include <QString>
+#include <QStringList>
+
+// The first of directory + symbol + ".jpg", ".jpeg", ".png", ".gif" that is an existing
+// file, or an empty text. A "/" is put between directory and name when missing.
+QString SearchPictureIn(const QString &directory, const QString &symbol);
+
+// The directories searched, in order: the user's pictures directory, the program's
+// directory + "../pics", /usr/share/quelvara/pics/ and /usr/local/share/quelvara/pics/ (the
+// last two below the system root of uInit).
+QStringList PictureDirectories();
+
+// The normalised path of the first picture found in PictureDirectories(), or an empty
+// text (and an error line in the log).
+QString GetPicturePath(const QString &symbol);

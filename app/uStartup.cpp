@@ -1,0 +1,108 @@
+#include "app/uStartup.h"
+
+#include "app/uDebug.h"
+#include "app/uIconManager.h"
+#include "app/uInit.h"
+#include "app/uVersion.h"
+#include "data/uElemListClass.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    const ssize_t written = ::write(gSignalPipe[1], &byte, 1);
+    (void)written; // a full pipe already holds a pending quit
+    errno = savedErrno;
+}
+
+} // namespace
+
+void PrepareProcess()
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
+bool InstallQuitSignals()
+{
+    auto *app = QCoreApplication::instance();
+    if (!app || gSignalPipe[0] >= 0)
+        return false;
+    if (::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
+        char buffer[16];
+        while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+void BeginStep(const QString &title)
+{
+    DebugLog(title, vlLow);
+    ++LogIndent;
+}
+
+void EndStep()
+{
+    --LogIndent;
+    DebugLog(QStringLiteral("-- Ok"), vlLow);
+}
+
+int RunStartupSteps()
+{
+    BeginStep(QStringLiteral("-- Initializing paths..."));
+    if (const int status = InitPaths()) {
+        --LogIndent;
+        return status;
+    }
+    EndStep();
+
+    BeginStep(QStringLiteral("-- Initializing icons..."));
+    InitIcons();
+    EndStep();
+
+    BeginStep(QStringLiteral("-- Initializing elements list class... "));
+    InitElementList();
+    TestTable(); // reports its own findings; start-up goes on either way
+    EndStep();
+    return 0;
+}
+
+void LogReady()
+{
+    DebugLog(QStringLiteral("-- Application is now ready and running..."), vlNone);
+    ++LogIndent;
+    DebugLog(VersionLogLine(), vlNone);
+    DebugLog(CompilerLogLine(), vlNone);
+}
+
+void LogShutdown()
+{
+    --LogIndent;
+    DebugLog(QStringLiteral("-- That's all folks!"), vlNone);
+    DebugFlush(vlNone);
+}

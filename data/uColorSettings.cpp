@@ -1,0 +1,151 @@
+#include "data/uColorSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kPurple(0x80, 0x00, 0x80);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kTeal(0x00, 0x80, 0x80);
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kOlive(0x80, 0x80, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kMetalloid(0x55, 0x55, 0x7F);
+
+const TBlocColors kBlocBG(kNavy, kGreen, kPurple, kMaroon);
+const TBlocColors kBlocFG(kWhite, kWhite, kWhite, kWhite);
+
+// Indexed by TElemFamily.
+const TFamilyColors kFamilyBG = {kTeal, kGrey, kOlive, kNavy, kMaroon, kGreen, kPurple, kBlack, kMetalloid};
+const TFamilyColors kFamilyFG = {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite};
+
+const TLayoutInfo kLayouts[LayoutCount] = {
+    {lrBloc, prYear},
+    {lrFamily, prYear},
+    {lrGradient, prMass},
+    {lrGradient, prYear},
+    {lrGradient, prMeltingPoint},
+    {lrGradient, prBoilingPoint},
+    {lrGradient, prElectronicAffinity},
+    {lrGradient, prCovalentRadius},
+    {lrGradient, prVanDerWaalsRadius},
+    {lrGradient, prFirstIonisation},
+    {lrGradient, prSecondIonisation},
+    {lrGradient, prThirdIonisation},
+    {lrGradient, prElectronegativity},
+};
+
+int clampComponent(int c)
+{
+    return std::clamp(c, 0, 255);
+}
+} // namespace
+
+TBlocColors BlocColorBG = kBlocBG;
+TBlocColors BlocColorFG = kBlocFG;
+TFamilyColors FamilyColorBG = kFamilyBG;
+TFamilyColors FamilyColorFG = kFamilyFG;
+QColor GradMinColor = kNavy;
+QColor GradMaxColor = kMaroon;
+QColor GradUnknowColor = kBlack;
+QColor GradNonApplColor = kGreen;
+QColor GradTextColor = kWhite;
+
+void ResetColorSettings()
+{
+    BlocColorBG = kBlocBG;
+    BlocColorFG = kBlocFG;
+    FamilyColorBG = kFamilyBG;
+    FamilyColorFG = kFamilyFG;
+    GradMinColor = kNavy;
+    GradMaxColor = kMaroon;
+    GradUnknowColor = kBlack;
+    GradNonApplColor = kGreen;
+    GradTextColor = kWhite;
+}
+
+int RoundHalfEven(double value)
+{
+    const double nearest = std::round(value); // halves away from zero
+    if (std::fabs(value - std::trunc(value)) == 0.5)
+        return static_cast<int>(2.0 * std::round(value / 2.0));
+    return static_cast<int>(nearest);
+}
+
+QColor GradientColorReal(const QColor &minColor, const QColor &maxColor, double min, double max, double v)
+{
+    if (max == min)
+        return minColor.toRgb();
+    const QColor lo = minColor.toRgb();
+    const QColor hi = maxColor.toRgb();
+    const double t = (v - min) / (max - min);
+    auto mix = [t](int a, int b) { return clampComponent(a + RoundHalfEven(t * (b - a))); };
+    return QColor(mix(lo.red(), hi.red()), mix(lo.green(), hi.green()), mix(lo.blue(), hi.blue()));
+}
+
+QColor GradientColorInt(int32_t min, int32_t max, int32_t v, const QColor &minColor, const QColor &maxColor)
+{
+    if (max == min)
+        return minColor.toRgb();
+    const QColor lo = minColor.toRgb();
+    const QColor hi = maxColor.toRgb();
+    const double x = (double(v) - double(min)) / (double(max) - double(min));
+    auto mix = [x](int a, int b) { return clampComponent(RoundHalfEven(a + x * (b - a))); };
+    return QColor(mix(lo.red(), hi.red()), mix(lo.green(), hi.green()), mix(lo.blue(), hi.blue()));
+}
+
+bool IsValidLayout(int layout)
+{
+    return layout >= 0 && layout < LayoutCount;
+}
+
+const TLayoutInfo &LayoutInfo(int layout)
+{
+    return kLayouts[layout];
+}
+
+bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &extremes, TCellColors &colors)
+{
+    if (!IsValidLayout(layout))
+        return false;
+    const TLayoutInfo &info = kLayouts[layout];
+    switch (info.Rule) {
+    case lrBloc:
+        if (!TBlocColors::IsBloc(element.Bloc))
+            return false;
+        colors.Background = BlocColorBG[element.Bloc];
+        colors.Text = BlocColorFG[element.Bloc];
+        return true;
+    case lrFamily: {
+        const int family = element.Family;
+        if (family < 0 || family >= FamilyCount)
+            return false;
+        colors.Background = FamilyColorBG[std::size_t(family)];
+        colors.Text = FamilyColorFG[std::size_t(family)];
+        return true;
+    }
+    case lrGradient: {
+        const TPropertyId id = info.Property;
+        if (PropertyIsUnknown(element, id)) {
+            colors.Background = GradUnknowColor;
+        } else if (PropertyIsNotApplicable(element, id)) {
+            colors.Background = GradNonApplColor;
+        } else {
+            const double v = PropertyValue(element, id);
+            const double min = extremes.Min(id);
+            const double max = extremes.Max(id);
+            if (PropertyInfo(id).IsInteger)
+                colors.Background = GradientColorInt(int32_t(min), int32_t(max), int32_t(v), GradMinColor,
+                                                     GradMaxColor);
+            else
+                colors.Background = GradientColorReal(GradMinColor, GradMaxColor, min, max, v);
+        }
+        colors.Text = GradTextColor;
+        return true;
+    }
+    }
+    return false;
+}

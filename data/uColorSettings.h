@@ -1,0 +1,86 @@
+#pragma once
+// The table colours: process-wide settings (defaults at every start, changed only by the
+// options dialog), the two gradient interpolations and the colouring rule of each layout
+// of the periodic table. The window only applies what these functions decide.
+#include "data/uElemListClass.h"
+#include "data/uElements.h"
+#include "data/uProperties.h"
+
+#include <QColor>
+#include <array>
+#include <cstdint>
+
+// Colours of the four electron blocks, indexed by the block letter 's', 'p', 'd', 'f'.
+class TBlocColors
+{
+public:
+    TBlocColors(QColor s, QColor p, QColor d, QColor f) : m_colors{s, p, d, f, QColor()} {}
+
+    static bool IsBloc(char bloc) { return index(bloc) < 4; }
+    // Any other letter reaches a spare slot that no rule reads.
+    QColor &operator[](char bloc) { return m_colors[index(bloc)]; }
+    const QColor &operator[](char bloc) const { return m_colors[index(bloc)]; }
+
+private:
+    static std::size_t index(char bloc)
+    {
+        switch (bloc) {
+        case 's': return 0;
+        case 'p': return 1;
+        case 'd': return 2;
+        case 'f': return 3;
+        default: return 4;
+        }
+    }
+    std::array<QColor, 5> m_colors;
+};
+
+using TFamilyColors = std::array<QColor, FamilyCount>; // indexed by TElemFamily
+
+extern TBlocColors BlocColorBG;
+extern TBlocColors BlocColorFG;
+extern TFamilyColors FamilyColorBG;
+extern TFamilyColors FamilyColorFG;
+extern QColor GradMinColor;
+extern QColor GradMaxColor;
+extern QColor GradUnknowColor;
+extern QColor GradNonApplColor;
+extern QColor GradTextColor;
+
+// Puts every setting back to its default.
+void ResetColorSettings();
+
+// Rounding to the nearest integer, halves to the even neighbour.
+int RoundHalfEven(double value);
+
+// Component-wise minColor + round(t * (maxColor - minColor)), t = (v - min) / (max - min).
+// max = min gives minColor.
+QColor GradientColorReal(const QColor &minColor, const QColor &maxColor, double min, double max, double v);
+// Component-wise round(minColor + x * (maxColor - minColor)), x = (v - min) / (max - min).
+// max = min gives minColor.
+QColor GradientColorInt(int32_t min, int32_t max, int32_t v, const QColor &minColor, const QColor &maxColor);
+
+// --- layouts of the table (items of cbxLayout) ---
+
+constexpr int LayoutCount = 13;
+
+enum TLayoutRule { lrBloc, lrFamily, lrGradient };
+
+struct TLayoutInfo {
+    TLayoutRule Rule;
+    TPropertyId Property; // gradient layouts only
+};
+
+bool IsValidLayout(int layout);
+// Layout 0 block, 1 family, 2..12 a gradient over one property. `layout` must be valid.
+const TLayoutInfo &LayoutInfo(int layout);
+
+struct TCellColors {
+    QColor Background;
+    QColor Text;
+};
+
+// The colours the cell of `element` gets in `layout`, with the property extremes of
+// `extremes`. False when the rule leaves the cell as it is (a block letter or family
+// outside the known ones, a layout outside 0..12).
+bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &extremes, TCellColors &colors);

@@ -1,0 +1,215 @@
+#include "data/uFilterSet.h"
+
+#include "app/uDebug.h"
+#include "app/uFormat.h"
+#include "data/uIniDocument.h"
+#include "text/ustrings.h"
+
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// Editor order: items 2, 3 and 4 are not in enumeration order.
+constexpr TFilterKind KindOfIndex[FilterKindIndexCount] = {
+    fkDate,         fkMass,           fkElectronicAffinity,     fkMeltingPoint,
+    fkBoilingPoint, fkCovalentRadius, fkVanDerWaalsRadius,      fkFirstIonisationEnergy,
+    fkSecondIonisationEnergy,         fkThirdIonisationEnergy,  fkElectronegativity,
+};
+
+QString key(const char *name, qint64 index)
+{
+    return QLatin1String(name) + QString::number(index);
+}
+
+// "Kind" followed by the index as written by Write (decimal, no padding).
+bool kindKeyIndex(const QString &k, int *index)
+{
+    if (k.size() < 5 || k.size() > 14 || !k.startsWith(QLatin1String("Kind"), Qt::CaseInsensitive))
+        return false;
+    const QString digits = k.mid(4);
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    if (digits.size() > 1 && digits.at(0) == QLatin1Char('0'))
+        return false;
+    bool ok = false;
+    *index = digits.toInt(&ok);
+    return ok;
+}
+
+QString shortened(const QString &s)
+{
+    constexpr int limit = 40;
+    return s.size() <= limit ? s : s.left(limit) + QStringLiteral("...");
+}
+
+void logError(const QString &text)
+{
+    DebugLog(QStringLiteral("E uFilterSet.Read: ") + text, vlLow);
+}
+
+} // namespace
+
+TFilterKind IndexToFilterKind(int index)
+{
+    if (index < 0 || index >= FilterKindIndexCount)
+        return fkDate;
+    return KindOfIndex[index];
+}
+
+int FilterKindToIndex(TFilterKind kind)
+{
+    for (int i = 0; i < FilterKindIndexCount; ++i)
+        if (KindOfIndex[i] == kind)
+            return i;
+    return -1;
+}
+
+namespace FilterSet {
+
+const char *const Section = "FilterSet";
+
+ReadResult Read(const IniDocument &doc, TElemList &list)
+{
+    ReadResult r;
+    const QString section = QLatin1String(Section);
+    const int count = doc.readInteger(section, QStringLiteral("Count"), 0);
+    if (count <= 0) {
+        DebugLog(QStringLiteral("i Filter set without entries (Count=%1)")
+                     .arg(doc.value(section, QStringLiteral("Count"), QStringLiteral("0"))),
+                 vlLow);
+        return r;
+    }
+
+    // Only the entries whose kind key exists are visited one by one; the gaps between them
+    // are counted, so a huge count costs nothing.
+    QVector<int> present;
+    for (const QString &k : doc.keys(section)) {
+        int index = -1;
+        if (kindKeyIndex(k, &index) && index < count)
+            present.append(index);
+    }
+    std::sort(present.begin(), present.end());
+    present.erase(std::unique(present.begin(), present.end()), present.end());
+
+    qint64 reported = 0;
+    qint64 suppressed = 0, firstSuppressed = 0, lastSuppressed = 0;
+    auto indexErrors = [&](qint64 from, qint64 to) { // [from, to)
+        while (from < to && reported < MaxIndexErrors) {
+            const QString text = ustrings::erfilterindex() + QString::number(from);
+            logError(text);
+            r.Errors.append(text);
+            ++reported;
+            ++from;
+        }
+        if (from < to) {
+            if (suppressed == 0)
+                firstSuppressed = from;
+            suppressed += to - from;
+            lastSuppressed = to - 1;
+        }
+    };
+    auto flushSuppressed = [&]() {
+        if (suppressed == 0)
+            return;
+        const QString text = ustrings::erfiltermoreerrors().arg(
+            QString::number(firstSuppressed), QString::number(suppressed), QString::number(lastSuppressed));
+        logError(text);
+        r.Errors.append(text);
+        suppressed = 0;
+    };
+    // A bound that is absent reads as 0; one that is present must be a number.
+    auto bound = [&](const char *name, int i, double *value) {
+        const QString k = key(name, i);
+        if (!doc.contains(section, k)) {
+            *value = 0.0;
+            return true;
+        }
+        bool ok = false;
+        *value = doc.readFloat(section, k, 0.0, &ok);
+        if (!ok) {
+            flushSuppressed();
+            const QString text = ustrings::erfilternotanumber().arg(QString::number(i), k,
+                                                                   shortened(doc.value(section, k)));
+            logError(text);
+            r.Errors.append(text);
+            r.Stopped = true;
+        }
+        return ok;
+    };
+
+    qint64 next = 0;
+    for (int i : present) {
+        indexErrors(next, i);
+        next = qint64(i) + 1;
+        const int kindIndex = doc.readInteger(section, key("Kind", i), -1);
+        if (kindIndex < 0 || kindIndex >= FilterKindIndexCount) {
+            indexErrors(i, next);
+            continue;
+        }
+        TFilter f;
+        f.Kind = IndexToFilterKind(kindIndex);
+        if (!bound("Min", i, &f.Min) || !bound("Max", i, &f.Max))
+            return r;
+        f.DispUnknow = doc.readInteger(section, key("DispUnknow", i), 1) != 0;
+        list.AddFilter(f);
+        ++r.Added;
+    }
+    indexErrors(next, count);
+    flushSuppressed();
+    return r;
+}
+
+ReadResult Load(const QString &fileName, TElemList &list)
+{
+    DebugLog(QStringLiteral("Loading filter set ") + fileName, vlHigh);
+    IniDocument doc;
+    QString error;
+    if (!doc.load(fileName, &error)) {
+        ReadResult r;
+        const QString text = ustrings::erreadfilterset().arg(fileName, error);
+        DebugLog(QStringLiteral("E uFilterSet.Load: ") + text, vlLow);
+        r.Errors.append(text);
+        return r;
+    }
+    return Read(doc, list);
+}
+
+void Write(IniDocument &doc, const TElemList &list)
+{
+    const QString section = QLatin1String(Section);
+    const int count = list.FilterCount();
+    doc.setValue(section, QStringLiteral("Count"), QString::number(count));
+    for (int i = 0; i < count; ++i) {
+        TFilter f;
+        list.GetFilter(i, f);
+        doc.setValue(section, key("Kind", i), QString::number(FilterKindToIndex(f.Kind)));
+        doc.setValue(section, key("Min", i), FloatToStr(f.Min));
+        doc.setValue(section, key("Max", i), FloatToStr(f.Max));
+        doc.setValue(section, key("DispUnknow", i), f.DispUnknow ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+bool Save(const QString &fileName, const TElemList &list, QString *error)
+{
+    DebugLog(QStringLiteral("Saving filter set ") + fileName, vlHigh);
+    // An existing file keeps its other keys and sections; one we cannot read is not
+    // overwritten.
+    IniDocument doc;
+    QString why;
+    bool ok = doc.load(fileName, &why);
+    if (ok) {
+        Write(doc, list);
+        ok = doc.save(fileName, &why);
+    }
+    if (!ok) {
+        DebugLog(QStringLiteral("E uFilterSet.Save: ") + fileName + QStringLiteral(": ") + why, vlLow);
+        if (error)
+            *error = why;
+    }
+    return ok;
+}
+
+} // namespace FilterSet

@@ -1,0 +1,291 @@
+#include "masscalc/frmMassCalculator.h"
+
+#include "app/uFormat.h"
+#include "masscalc/uFormula.h"
+#include "text/ustrings.h"
+#include "ui/uButtonGlyphs.h"
+#include "ui/uDialogs.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+
+TMassCalcForm *gMassCalcForm = nullptr;
+
+const QColor kWarningRed(255, 0, 0);
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int tag)
+{
+    auto *btn = new QPushButton(caption, parent);
+    btn->setObjectName(QLatin1String(name));
+    btn->setProperty("tag", tag);
+    btn->setAutoDefault(false);
+    return btn;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, bool bold = false)
+{
+    auto *lb = new QLabel(caption, parent);
+    lb->setObjectName(QLatin1String(name));
+    if (bold) {
+        QFont f = lb->font();
+        f.setBold(true);
+        lb->setFont(f);
+    }
+    return lb;
+}
+
+// The report's lines as the memo holds them; none for an empty report.
+QStringList reportLines(const QPlainTextEdit *memo)
+{
+    QStringList lines;
+    const QTextDocument *doc = memo->document();
+    if (doc->isEmpty())
+        return lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        lines << b.text();
+    return lines;
+}
+
+} // namespace
+
+TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMassCalculator"));
+    setWindowTitle(tr("Masse Molaire"));
+    // A tool window stays out of the task bar; fixed border with system menu and minimise box.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(595, 358);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label1 = makeLabel(Panel1, "Label1",
+                       tr("Type the formula of the molecule you want to have the molar mass \nthat way:"));
+    Label2 = makeLabel(Panel1, "Label2", tr("For water:"));
+    Label3 = makeLabel(Panel1, "Label3", QStringLiteral("H2O"), true);
+    Label6 = makeLabel(Panel1, "Label6", tr("2 Hydrogen + 1 Oxygen"));
+    Label4 = makeLabel(Panel1, "Label4", tr("For sodium chloridrate: "));
+    Label5 = makeLabel(Panel1, "Label5", QStringLiteral("NaCl"), true);
+    Label7 = makeLabel(Panel1, "Label7", tr("1 Sodium + 1 Chlorine"));
+    Label8 = makeLabel(Panel1, "Label8", tr("Take care about the case!"));
+
+    auto *help = new QGridLayout(Panel1);
+    help->setContentsMargins(8, 4, 8, 4);
+    help->setVerticalSpacing(2);
+    help->addWidget(Label1, 0, 0, 1, 4);
+    help->addWidget(Label2, 1, 0);
+    help->addWidget(Label3, 1, 1);
+    help->addWidget(Label6, 1, 2);
+    help->addWidget(Label4, 2, 0);
+    help->addWidget(Label5, 2, 1);
+    help->addWidget(Label7, 2, 2);
+    help->addWidget(Label8, 3, 0, 1, 4);
+    help->setColumnStretch(3, 1);
+
+    Label12 = makeLabel(this, "Label12", tr("&Formula:"));
+    Edit = new QLineEdit(this);
+    Edit->setObjectName(QStringLiteral("Edit"));
+    Edit->setMaxLength(std::numeric_limits<int>::max()); // formulas of any length
+    Label12->setBuddy(Edit);
+    btnGo = makeButton(this, "btnGo", tr("Analyse"), 33);
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    Memo->setUndoRedoEnabled(false);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Label9 = makeLabel(this, "Label9", tr("Result: "));
+    Label11 = makeLabel(this, "Label11", QString(), true);
+    Label11->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btnSave = makeButton(this, "btnSave", tr("Save..."), 4);
+    btnClear = makeButton(this, "btnClear", tr("Clear"), 32);
+    btnClose = makeButton(this, "btnClose", tr("Close"), 6);
+
+    auto *formulaRow = new QHBoxLayout;
+    formulaRow->addWidget(Label12);
+    formulaRow->addWidget(Edit, 1);
+    formulaRow->addWidget(btnGo);
+
+    auto *bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(Label9);
+    bottomRow->addWidget(Label11, 1);
+    bottomRow->addWidget(btnSave);
+    bottomRow->addWidget(btnClear);
+    bottomRow->addWidget(btnClose);
+
+    auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 8, 8, 8);
+    main->setSpacing(6);
+    main->addWidget(Panel1);
+    main->addLayout(formulaRow);
+    main->addWidget(Memo, 1);
+    main->addLayout(bottomRow);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    connect(Edit, &QLineEdit::textChanged, this, &TMassCalcForm::EditChange);
+    Edit->installEventFilter(this);
+    connect(btnGo, &QPushButton::clicked, this, &TMassCalcForm::btnGoClick);
+    connect(btnSave, &QPushButton::clicked, this, &TMassCalcForm::btnSaveClick);
+    connect(btnClear, &QPushButton::clicked, this, &TMassCalcForm::btnClearClick);
+    connect(btnClose, &QPushButton::clicked, this, &TMassCalcForm::btnCloseClick);
+    connect(Timer1, &QTimer::timeout, this, &TMassCalcForm::Timer1Timer);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+    Timer1->start();
+}
+
+TMassCalcForm::~TMassCalcForm()
+{
+    if (gMassCalcForm == this)
+        gMassCalcForm = nullptr;
+}
+
+void TMassCalcForm::FormCreate()
+{
+    InitButtonGlyphs(this);
+    btnGo->setEnabled(false);
+}
+
+void TMassCalcForm::AppendToFormula(const QString &text)
+{
+    Edit->setText(Edit->text() + text);
+}
+
+void TMassCalcForm::EditChange()
+{
+    btnGo->setEnabled(!Edit->text().isEmpty());
+}
+
+void TMassCalcForm::EditKeyPress(QChar key)
+{
+    if (key == QChar(13) && !Edit->text().isEmpty())
+        btnGoClick();
+}
+
+bool TMassCalcForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            EditKeyPress(QChar(13));
+        else if (!key->text().isEmpty())
+            EditKeyPress(key->text().at(0));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMassCalcForm::btnGoClick()
+{
+    const QString formula = Edit->text();
+    if (formula.isEmpty())
+        return;
+    const TFormulaAnalysis analysis = AnalyseFormula(formula.toUtf8(), !Memo->document()->isEmpty());
+    Memo->appendPlainText((analysis.Lines + FormulaSummary(analysis)).join(QLatin1Char('\n')));
+    Label11->setText(FloatToStr(analysis.MassTotal));
+}
+
+void TMassCalcForm::btnClearClick()
+{
+    Memo->clear();
+    Edit->clear();
+}
+
+void TMassCalcForm::btnSaveClick()
+{
+    const QString fileName = Dialogs::saveFileName(this, tr("Save file as"), QString(),
+                                                   tr("Texte (*.txt);;Tout (*.*)"), QStringLiteral("txt"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(fileName) &&
+        Dialogs::question(this, tr("Confirmation"), ustrings::rsconfirmoverwrite().arg(fileName),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                          QMessageBox::Cancel) != QMessageBox::Yes)
+        return;
+
+    QByteArray text;
+    for (const QString &line : reportLines(Memo)) {
+        text += line.toUtf8();
+        text += '\n';
+    }
+    QSaveFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    ok = ok && file.write(text) == text.size();
+    ok = ok && file.commit();
+    if (!ok)
+        Dialogs::error(this, ustrings::rsError(), ustrings::ersavereport().arg(fileName, file.errorString()));
+}
+
+void TMassCalcForm::btnCloseClick()
+{
+    close();
+    if (gMassCalcForm == this)
+        gMassCalcForm = nullptr;
+    // Later: this runs inside the button's click.
+    deleteLater();
+}
+
+void TMassCalcForm::Timer1Timer()
+{
+    if (Label8->palette().color(QPalette::WindowText) == kWarningRed) {
+        Label8->setPalette(QPalette()); // back to the inherited colour
+    } else {
+        QPalette pal = Label8->palette();
+        pal.setColor(QPalette::WindowText, kWarningRed);
+        Label8->setPalette(pal);
+    }
+}
+
+TMassCalcForm *MassCalculator()
+{
+    return gMassCalcForm;
+}
+
+TMassCalcForm *EnsureMassCalculator()
+{
+    if (!gMassCalcForm) {
+        gMassCalcForm = new TMassCalcForm;
+        // Owned by the application: released when it quits.
+        TMassCalcForm *form = gMassCalcForm;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, [form] { delete form; });
+    }
+    return gMassCalcForm;
+}
+
+void ToggleMassCalculator()
+{
+    TMassCalcForm *form = EnsureMassCalculator();
+    if (form->isVisible()) {
+        form->hide();
+        return;
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+}

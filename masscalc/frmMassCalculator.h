@@ -1,0 +1,66 @@
+#pragma once
+// The molar mass calculator window: a formula edit, the analysis report, saving and
+// clearing it. At most one exists; it is created on first use and owned by the application
+// (no parent widget). Its frame's close box only hides it; "Close" destroys it.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+class TMassCalcForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMassCalcForm(QWidget *parent = nullptr);
+    ~TMassCalcForm() override;
+
+    // Appends text at the end of the formula (the quantity dialog).
+    void AppendToFormula(const QString &text);
+
+    QFrame *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLineEdit *Edit = nullptr;
+    QPlainTextEdit *Memo = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label11 = nullptr;
+    QPushButton *btnGo = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnClear = nullptr;
+    QPushButton *btnClose = nullptr;
+    QTimer *Timer1 = nullptr;
+
+public slots:
+    void FormCreate();
+    void EditChange();
+    void EditKeyPress(QChar key);
+    void btnGoClick();
+    void btnClearClick();
+    void btnSaveClick();
+    void btnCloseClick();
+    void Timer1Timer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// The one calculator window, null while none exists.
+TMassCalcForm *MassCalculator();
+
+// The calculator, created hidden when none exists yet.
+TMassCalcForm *EnsureMassCalculator();
+
+// The Tools menu's "Mass calculator": creates and shows the calculator on first use,
+// otherwise shows it (brought to the front) or hides it.
+void ToggleMassCalculator();

@@ -1,0 +1,246 @@
+// Black-box test of the start-up sequence and shutdown (Part 1.1): runs the built program
+// with a temporary HOME on the offscreen platform, reads its log as it comes, and ends it
+// with SIGTERM (or SIGINT) once it is ready.
+#include "testmain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+struct TRun {
+    int status = -1;
+    bool crashed = false;
+    bool finished = false;
+    QStringList lines; // without the time stamps
+    QString raw;
+};
+
+enum TEnd { endSelf, endTerm, endInt };
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    int m_next = 0;
+
+    QString newHome()
+    {
+        const QString home = m_tmp.path() + QString("/home%1").arg(m_next++);
+        QDir().mkpath(home);
+        return home;
+    }
+
+    static QProcessEnvironment environment(const QString &home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("QT_XCB_GL_INTEGRATION");
+        if (home.isNull())
+            env.remove("HOME");
+        else
+            env.insert("HOME", home);
+        return env;
+    }
+
+    static TRun run(const QProcessEnvironment &env, TEnd end)
+    {
+        TRun result;
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(QUELVARA_EXE), QStringList());
+        if (!process.waitForStarted(30000))
+            return result;
+        QElapsedTimer timer;
+        timer.start();
+        bool signalled = false;
+        while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
+            process.waitForReadyRead(100);
+            result.raw += QString::fromUtf8(process.readAllStandardOutput());
+            if (!signalled && end != endSelf &&
+                result.raw.contains("-- Application is now ready and running...\n")) {
+                ::kill(pid_t(process.processId()), end == endTerm ? SIGTERM : SIGINT);
+                signalled = true;
+            }
+        }
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+            return result;
+        }
+        result.raw += QString::fromUtf8(process.readAllStandardOutput());
+        result.finished = true;
+        result.crashed = process.exitStatus() != QProcess::NormalExit;
+        result.status = process.exitCode();
+        static const QRegularExpression stamp("^\\[\\d\\d:\\d\\d:\\d\\d\\] ");
+        for (const QString &line : result.raw.split('\n', Qt::SkipEmptyParts)) {
+            QString text = line;
+            text.remove(stamp);
+            result.lines << text;
+        }
+        return result;
+    }
+
+    // `expected` appear in this order among `lines` (other lines may come in between).
+    static bool inOrder(const QStringList &lines, const QStringList &expected, QString *missing)
+    {
+        int at = 0;
+        for (const QString &e : expected) {
+            while (at < lines.size() && lines[at] != e)
+                ++at;
+            if (at == lines.size()) {
+                *missing = e;
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_tmp.isValid()); }
+
+    void firstAndSecondRun()
+    {
+        const QString home = newHome();
+        const QString user = home + "/.quelvara/";
+        const TRun first = run(environment(home), endTerm);
+        QVERIFY2(first.finished, qPrintable(first.raw));
+        QVERIFY2(!first.crashed, qPrintable(first.raw));
+        QCOMPARE(first.status, 0);
+        QVERIFY(QFileInfo(user + "db").isDir());
+        QVERIFY(QFileInfo(user + "pics").isDir());
+        QString missing;
+        const QStringList startup = {
+            "Quelvara starting...",
+            "-- Initializing paths...",
+            "      User path is: " + user + " created successfully...",
+            "      Database path is: " + user + "db created successfully...",
+            "      Pictures path is: " + user + "pics created successfully...",
+            "-- Ok",
+            "-- Initializing icons...",
+            "-- Ok",
+            "-- Initializing elements list class... ",
+            "-- Ok",
+            "-- Initializing Forms... ",
+            "-- Ok",
+            "-- Application is now ready and running...",
+        };
+        QVERIFY2(inOrder(first.lines, startup, &missing), qPrintable(missing + "\n" + first.raw));
+        QCOMPARE(first.lines.first(), QStringLiteral("Quelvara starting..."));
+        QCOMPARE(first.lines.last(), QStringLiteral("-- That's all folks!"));
+        QVERIFY(first.raw.endsWith("-- That's all folks!\n"));
+
+        // The two "Main:" lines follow the ready line at the run's indentation.
+        const int ready = first.lines.indexOf("-- Application is now ready and running...");
+        QVERIFY(ready >= 0 && ready + 2 < first.lines.size());
+        const QRegularExpression version(
+            "^ {9}Main: Version: 0\\.90\\.16-223 alpha QT 5-Linux-\\S+ \\(\\d{4}-\\d\\d-\\d\\d\\)$");
+        QVERIFY2(version.match(first.lines[ready + 1]).hasMatch(), qPrintable(first.lines[ready + 1]));
+        const QRegularExpression compiler("^ {9}Main: Compiler: \\S+ \\d+\\.\\d+\\.\\d+ / Qt " +
+                                          QRegularExpression::escape(QT_VERSION_STR) +
+                                          " rev \\S.* on Linux .+$");
+        QVERIFY2(compiler.match(first.lines[ready + 2]).hasMatch(), qPrintable(first.lines[ready + 2]));
+
+        const TRun second = run(environment(home), endTerm);
+        QVERIFY2(second.finished, qPrintable(second.raw));
+        QCOMPARE(second.status, 0);
+        const QStringList paths = {"-- Initializing paths...", "      User path is: " + user,
+                                   "      Database path is: " + user + "db/",
+                                   "         Pictures path is: " + user + "pics/", "-- Ok"};
+        QVERIFY2(inOrder(second.lines, paths, &missing), qPrintable(missing + "\n" + second.raw));
+        QVERIFY(!second.raw.contains("created successfully"));
+        QCOMPARE(second.lines.last(), QStringLiteral("-- That's all folks!"));
+    }
+
+    void entryIsAFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("shownName");
+        QTest::addRow("user dir") << ".quelvara" << 10 << ".quelvara";
+        QTest::addRow("db") << ".quelvara/db" << 11 << ".quelvara/db";
+        QTest::addRow("pics") << ".quelvara/pics" << 13 << ".quelvara/pic";
+    }
+    void entryIsAFile()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, status);
+        QFETCH(QString, shownName);
+        const QString home = newHome();
+        if (entry.contains('/'))
+            QVERIFY(QDir(home).mkdir(".quelvara"));
+        QFile file(home + "/" + entry);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        const TRun result = run(environment(home), endSelf);
+        QVERIFY2(result.finished, qPrintable(result.raw));
+        QVERIFY(!result.crashed);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.lines.size() >= 4, true);
+        QCOMPARE(result.lines[result.lines.size() - 2], "      *** ERROR: uInit.InitPaths: " + shownName +
+                                                            " is a file, can't create this directory");
+        QCOMPARE(result.lines.last(),
+                 QStringLiteral("      *** Please correct that either by erasing the file or "
+                                "moving it elsewhere before running Quelvara again."));
+        QVERIFY(!result.raw.contains("ready and running"));
+        if (status == 13) {
+            QVERIFY(result.lines.contains("      User path is: " + home + "/.quelvara/"));
+            QVERIFY(result.lines.contains("      Database path is: " + home +
+                                          "/.quelvara/db created successfully..."));
+        }
+    }
+
+    void homeUnset()
+    {
+        const QString temp = m_tmp.path() + "/tmpdir";
+        QVERIFY(QDir().mkpath(temp));
+        QProcessEnvironment env = environment(QString());
+        env.remove("TEMP");
+        env.remove("TMP");
+        env.insert("TMPDIR", temp);
+        const TRun result = run(env, endTerm);
+        QVERIFY2(result.finished, qPrintable(result.raw));
+        QCOMPARE(result.status, 0);
+        QVERIFY(QFileInfo(temp + "/.quelvara/pics").isDir());
+        QVERIFY(result.lines.contains("      User path is: " + temp + "/.quelvara/ created successfully..."));
+    }
+
+    void cannotCreate()
+    {
+        // HOME names a file: the per-user directory cannot be made (also as root).
+        const QString home = m_tmp.path() + "/home-is-a-file";
+        QFile file(home);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const TRun result = run(environment(home), endSelf);
+        QVERIFY2(result.finished, qPrintable(result.raw));
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.lines.last(), "      *** ERROR: uInit.InitPaths: can't create directory " + home +
+                                          "/.quelvara/: Not a directory");
+        QVERIFY(!result.raw.contains("ready and running"));
+    }
+
+    void sigintEndsLikeExit()
+    {
+        const TRun result = run(environment(newHome()), endInt);
+        QVERIFY2(result.finished, qPrintable(result.raw));
+        QVERIFY(!result.crashed);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.lines.last(), QStringLiteral("-- That's all folks!"));
+    }
+};
+
+QUELVARA_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

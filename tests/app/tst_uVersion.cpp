@@ -1,0 +1,118 @@
+#include "testmain.h"
+
+#include "app/uVersion.h"
+
+#include <QRegularExpression>
+
+Q_DECLARE_METATYPE(TVerRec)
+
+class TestVersion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void versionText_data()
+    {
+        QTest::addColumn<TVerRec>("version");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("program") << ProgramVersion << "0.90.16-223 alpha QT 5";
+        QTest::addRow("release candidate") << TVerRec{1, 2, 3, 4, vsReleaseCandidate} << "1.2.3-4RC QT 5";
+        QTest::addRow("final") << TVerRec{1, 2, 3, 4, vsFinal} << "1.2.3-4 QT 5";
+        QTest::addRow("beta") << TVerRec{1, 2, 3, 4, vsBeta} << "1.2.3-4 beta QT 5";
+        QTest::addRow("alpha zeros") << TVerRec{0, 0, 0, 0, vsAlpha} << "0.0.0-0 alpha QT 5";
+        QTest::addRow("largest fields") << TVerRec{255, 255, 255, 65535, vsFinal} << "255.255.255-65535 QT 5";
+        QTest::addRow("no leading zeros") << TVerRec{1, 5, 7, 9, vsFinal} << "1.5.7-9 QT 5";
+    }
+    void versionText()
+    {
+        QFETCH(TVerRec, version);
+        QFETCH(QString, text);
+        QCOMPARE(GetVersionText(version), text);
+    }
+
+    void programVersion()
+    {
+        QCOMPARE(int(ProgramVersion.Major), 0);
+        QCOMPARE(int(ProgramVersion.Minor), 90);
+        QCOMPARE(int(ProgramVersion.Release), 16);
+        QCOMPARE(int(ProgramVersion.Build), 223);
+        QCOMPARE(ProgramVersion.Stade, vsAlpha);
+    }
+
+    void backends()
+    {
+        const char *const expected[] = {"GTK 1", "GTK 2",  "GTK 3", "Win32/Win64",
+                                        "WinCE", "Carbon", "QT 4",  "QT 5"};
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(QString::fromLatin1(GuiBackendNames[i]), QString::fromLatin1(expected[i]));
+        QCOMPARE(QString::fromLatin1(GuiBackendNames[RunningGuiBackend()]), QStringLiteral("QT 5"));
+    }
+
+    void buildDate_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("plain") << "2018/07/18"
+                               << "2018-07-18";
+        QTest::addRow("short fields") << "2018/7/8"
+                                      << "2018-07-08";
+        QTest::addRow("epoch") << "1970/01/01"
+                               << "1970-01-01";
+    }
+    void buildDate()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, shown);
+        QCOMPARE(FormatBuildDate(recorded), shown);
+    }
+
+    void buildDateOfThisBuild()
+    {
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d{2}-\\d{2}$").match(GetBuildDate()).hasMatch(),
+                 qPrintable(GetBuildDate()));
+    }
+
+    void libraryRevision_data()
+    {
+        QTest::addColumn<QString>("revision");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("none") << ""
+                              << "inconnue";
+        QTest::addRow("blanks") << "   "
+                                << "inconnue";
+        QTest::addRow("revision") << "57972"
+                                  << "svn 57972";
+        QTest::addRow("trimmed") << "  57972 "
+                                 << "svn 57972";
+    }
+    void libraryRevision()
+    {
+        QFETCH(QString, revision);
+        QFETCH(QString, text);
+        QCOMPARE(FormatLibraryRevision(revision), text);
+    }
+
+    void buildTexts()
+    {
+        QCOMPARE(GetOSName(), QStringLiteral("Linux"));
+#if defined(__x86_64__)
+        QCOMPARE(GetCPUName(), QStringLiteral("x86_64"));
+#endif
+        QCOMPARE(GetLibraryVersion(), QStringLiteral(QT_VERSION_STR));
+        QCOMPARE(GetLibraryName(), QStringLiteral("Qt"));
+        QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(GetCompilerVersion()).hasMatch());
+        QVERIFY(!GetCompilerName().isEmpty());
+        QVERIFY(GetBuildSystem().startsWith("Linux "));
+    }
+
+    void logLines()
+    {
+        QCOMPARE(VersionLogLine(), "   Main: Version: 0.90.16-223 alpha QT 5-Linux-" + GetCPUName() + " (" +
+                                       GetBuildDate() + ")");
+        QCOMPARE(CompilerLogLine(), "   Main: Compiler: " + GetCompilerName() + " " + GetCompilerVersion() +
+                                        " / Qt " + QT_VERSION_STR + " rev " + GetLibraryRevision() + " on " +
+                                        GetBuildSystem());
+    }
+};
+
+QUELVARA_TEST_MAIN(TestVersion)
+#include "tst_uVersion.moc"

@@ -1,0 +1,390 @@
+#include "testmain.h"
+
+#include "data/uFilterSet.h"
+#include "data/uIniDocument.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(TFilter)
+
+namespace {
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+bool writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+TFilter filter(TFilterKind kind, double min, double max, bool disp)
+{
+    TFilter f;
+    f.Kind = kind;
+    f.Min = min;
+    f.Max = max;
+    f.DispUnknow = disp;
+    return f;
+}
+
+QList<TFilter> filtersOf(const TElemList &list)
+{
+    QList<TFilter> out;
+    for (int i = 0; i < list.FilterCount(); ++i) {
+        TFilter f;
+        list.GetFilter(i, f);
+        out.append(f);
+    }
+    return out;
+}
+
+QString describe(const QList<TFilter> &filters)
+{
+    QStringList parts;
+    for (const TFilter &f : filters)
+        parts << QStringLiteral("%1:%2..%3:%4").arg(int(f.Kind)).arg(f.Min).arg(f.Max).arg(f.DispUnknow);
+    return parts.join(' ');
+}
+
+FilterSet::ReadResult readText(const QByteArray &text, TElemList &list)
+{
+    IniDocument doc;
+    doc.parse(text);
+    return FilterSet::Read(doc, list);
+}
+
+} // namespace
+
+class TestFilterSet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kindMapping_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("kind");
+        QTest::addRow("date") << 0 << int(fkDate);
+        QTest::addRow("mass") << 1 << int(fkMass);
+        QTest::addRow("affinity") << 2 << int(fkElectronicAffinity);
+        QTest::addRow("melting") << 3 << int(fkMeltingPoint);
+        QTest::addRow("boiling") << 4 << int(fkBoilingPoint);
+        QTest::addRow("covalent") << 5 << int(fkCovalentRadius);
+        QTest::addRow("van der waals") << 6 << int(fkVanDerWaalsRadius);
+        QTest::addRow("first") << 7 << int(fkFirstIonisationEnergy);
+        QTest::addRow("second") << 8 << int(fkSecondIonisationEnergy);
+        QTest::addRow("third") << 9 << int(fkThirdIonisationEnergy);
+        QTest::addRow("electronegativity") << 10 << int(fkElectronegativity);
+    }
+    void kindMapping()
+    {
+        QFETCH(int, index);
+        QFETCH(int, kind);
+        QCOMPARE(int(IndexToFilterKind(index)), kind);
+        QCOMPARE(FilterKindToIndex(TFilterKind(kind)), index);
+    }
+
+    void kindMappingOutside()
+    {
+        QCOMPARE(int(IndexToFilterKind(-1)), int(fkDate));
+        QCOMPARE(int(IndexToFilterKind(11)), int(fkDate));
+        QCOMPARE(FilterKindToIndex(TFilterKind(11)), -1);
+        QCOMPARE(FilterKindToIndex(TFilterKind(-1)), -1);
+    }
+
+    void writeOneMeltingFilter()
+    {
+        TElemList list;
+        list.AddFilter(filter(fkMeltingPoint, 273.15, 373.15, true));
+        IniDocument doc;
+        FilterSet::Write(doc, list);
+        QCOMPARE(doc.toBytes(), QByteArray("[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\nMax0=373.15\nDispUnknow0=1\n"));
+    }
+
+    void writeKeysInOrder()
+    {
+        TElemList list;
+        list.AddFilter(filter(fkMass, 1, 2.5, false));
+        list.AddFilter(filter(fkElectronicAffinity, -0.07, 3.6, true));
+        IniDocument doc;
+        FilterSet::Write(doc, list);
+        QCOMPARE(doc.keys("FilterSet"), QStringList({"Count", "Kind0", "Min0", "Max0", "DispUnknow0", "Kind1", "Min1",
+                                                     "Max1", "DispUnknow1"}));
+        QCOMPARE(doc.value("FilterSet", "Kind1"), QString("2"));
+        QCOMPARE(doc.value("FilterSet", "Min1"), QString("-0.07"));
+        QCOMPARE(doc.value("FilterSet", "DispUnknow0"), QString("0"));
+    }
+
+    void saveEmptySetWritesCountZero()
+    {
+        QTemporaryDir dir;
+        TElemList list;
+        QString error;
+        QVERIFY(FilterSet::Save(dir.filePath("empty.qflt"), list, &error));
+        QCOMPARE(readAll(dir.filePath("empty.qflt")), QByteArray("[FilterSet]\nCount=0\n"));
+    }
+
+    void saveOverExistingKeepsOtherContent()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("set.qflt");
+        QVERIFY(writeAll(name, "[Notes]\nauthor=me\n[FilterSet]\nCount=2\nKind0=1\nMin0=1\nMax0=2\nDispUnknow0=0\n"
+                               "Kind1=4\nMin1=5\nMax1=6\nDispUnknow1=1\ncomment=kept\n"));
+        TElemList list;
+        list.AddFilter(filter(fkMeltingPoint, 273.15, 373.15, true));
+        QString error;
+        QVERIFY2(FilterSet::Save(name, list, &error), qPrintable(error));
+        QCOMPARE(readAll(name), QByteArray("[Notes]\nauthor=me\n[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\n"
+                                           "Max0=373.15\nDispUnknow0=1\nKind1=4\nMin1=5\nMax1=6\nDispUnknow1=1\n"
+                                           "comment=kept\n"));
+        // The keys beyond the count are not read back.
+        TElemList back;
+        const FilterSet::ReadResult r = FilterSet::Load(name, back);
+        QCOMPARE(r.Added, 1);
+        QVERIFY(r.Errors.isEmpty());
+    }
+
+    void failedSaveKeepsFileAndReportsReason_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("temporary name too long") << "longname";
+        QTest::addRow("target is a folder") << "folder";
+    }
+    void failedSaveKeepsFileAndReportsReason()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        QString name;
+        const QByteArray old = "[FilterSet]\nCount=0\n";
+        if (how == "longname") {
+            name = dir.filePath(QString(250, QLatin1Char('s')));
+            QVERIFY(writeAll(name, old));
+        } else {
+            name = dir.filePath("folder.qflt");
+            QVERIFY(QDir(dir.path()).mkdir("folder.qflt"));
+        }
+        TElemList list;
+        list.AddFilter(filter(fkMass, 1, 2, true));
+        QString error;
+        QVERIFY(!FilterSet::Save(name, list, &error));
+        QVERIFY(!error.isEmpty());
+        if (how == "longname")
+            QCOMPARE(readAll(name), old);
+        QCOMPARE(list.FilterCount(), 1);
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<TFilter>>("expected");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<bool>("stopped");
+
+        const QByteArray one = "[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\nMax0=373.15\nDispUnknow0=1\n";
+        QTest::addRow("one melting filter")
+            << one << QList<TFilter>{filter(fkMeltingPoint, 273.15, 373.15, true)} << QStringList() << false;
+        QTest::addRow("kind 2 is electronic affinity")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=2\nMin0=0\nMax0=1\nDispUnknow0=0\n")
+            << QList<TFilter>{filter(fkElectronicAffinity, 0, 1, false)} << QStringList() << false;
+        QTest::addRow("kind 4 is boiling point")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=4\nMin0=0\nMax0=1\nDispUnknow0=1\n")
+            << QList<TFilter>{filter(fkBoilingPoint, 0, 1, true)} << QStringList() << false;
+        QTest::addRow("count 2 without Kind1")
+            << QByteArray("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=1\n")
+            << QList<TFilter>{filter(fkMeltingPoint, 1, 2, true)} << QStringList({"Error at index 1"}) << false;
+        QTest::addRow("count larger than entries")
+            << QByteArray("[FilterSet]\nCount=4\nKind0=1\nKind2=1\nMin2=5\n")
+            << QList<TFilter>{filter(fkMass, 0, 0, true), filter(fkMass, 5, 0, true)}
+            << QStringList({"Error at index 1", "Error at index 3"}) << false;
+        QTest::addRow("no count") << QByteArray("[FilterSet]\nKind0=3\n") << QList<TFilter>() << QStringList()
+                                  << false;
+        QTest::addRow("count not a number")
+            << QByteArray("[FilterSet]\nCount=two\nKind0=3\n") << QList<TFilter>() << QStringList() << false;
+        QTest::addRow("count zero") << QByteArray("[FilterSet]\nCount=0\nKind0=3\n") << QList<TFilter>()
+                                    << QStringList() << false;
+        QTest::addRow("count negative") << QByteArray("[FilterSet]\nCount=-5\nKind0=3\n") << QList<TFilter>()
+                                        << QStringList() << false;
+        QTest::addRow("count beyond int")
+            << QByteArray("[FilterSet]\nCount=99999999999\nKind0=3\n") << QList<TFilter>() << QStringList()
+            << false;
+        QTest::addRow("kind out of range, loading goes on")
+            << QByteArray("[FilterSet]\nCount=4\nKind0=11\nKind1=-1\nKind2=x\nKind3=10\nMin3=1\nMax3=2\n")
+            << QList<TFilter>{filter(fkElectronegativity, 1, 2, true)}
+            << QStringList({"Error at index 0", "Error at index 1", "Error at index 2"}) << false;
+        QTest::addRow("kind not an integer")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=3.0\n") << QList<TFilter>()
+            << QStringList({"Error at index 0"}) << false;
+        QTest::addRow("minimum not a number stops")
+            << QByteArray("[FilterSet]\nCount=3\nKind0=1\nMin0=1\nMax0=2\nKind1=1\nMin1=abc\nMax1=2\n"
+                          "Kind2=1\nMin2=1\nMax2=2\n")
+            << QList<TFilter>{filter(fkMass, 1, 2, true)}
+            << QStringList({"Error at index 1: Min1 is not a number (\"abc\"). Loading stopped here."}) << true;
+        QTest::addRow("maximum empty stops")
+            << QByteArray("[FilterSet]\nCount=2\nKind0=1\nMax0=\nKind1=1\n") << QList<TFilter>()
+            << QStringList({"Error at index 0: Max0 is not a number (\"\"). Loading stopped here."}) << true;
+        QTest::addRow("maximum nan stops")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=1\nMax0=nan\n") << QList<TFilter>()
+            << QStringList({"Error at index 0: Max0 is not a number (\"nan\"). Loading stopped here."}) << true;
+        QTest::addRow("comma decimal stops")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=1\nMin0=1,5\n") << QList<TFilter>()
+            << QStringList({"Error at index 0: Min0 is not a number (\"1,5\"). Loading stopped here."}) << true;
+        QTest::addRow("errors before the stop come first")
+            << QByteArray("[FilterSet]\nCount=3\nKind0=1\nKind2=1\nMin2=?\n")
+            << QList<TFilter>{filter(fkMass, 0, 0, true)}
+            << QStringList({"Error at index 1", "Error at index 2: Min2 is not a number (\"?\"). Loading stopped here."})
+            << true;
+        QTest::addRow("defaults")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=0\n") << QList<TFilter>{filter(fkDate, 0, 0, true)}
+            << QStringList() << false;
+        QTest::addRow("display unknown not a number reads as 1")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=0\nDispUnknow0=no\n")
+            << QList<TFilter>{filter(fkDate, 0, 0, true)} << QStringList() << false;
+        QTest::addRow("display unknown other integer")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=0\nDispUnknow0=7\n")
+            << QList<TFilter>{filter(fkDate, 0, 0, true)} << QStringList() << false;
+        QTest::addRow("bounds with exponent and blanks")
+            << QByteArray("[FilterSet]\nCount = 1\nKind0 = 1\nMin0 = 1E-3\nMax0=  2e2 \nDispUnknow0=0\n")
+            << QList<TFilter>{filter(fkMass, 0.001, 200, false)} << QStringList() << false;
+        QTest::addRow("entries beyond the count ignored")
+            << QByteArray("[FilterSet]\nCount=1\nKind1=1\nKind5=2\n") << QList<TFilter>()
+            << QStringList({"Error at index 0"}) << false;
+        QTest::addRow("padded index is not an entry")
+            << QByteArray("[FilterSet]\nCount=1\nKind00=1\n") << QList<TFilter>()
+            << QStringList({"Error at index 0"}) << false;
+        QTest::addRow("names without case")
+            << QByteArray("[filterset]\ncount=1\nkind0=3\nmin0=1\nMAX0=2\ndispunknow0=0\n")
+            << QList<TFilter>{filter(fkMeltingPoint, 1, 2, false)} << QStringList() << false;
+        QTest::addRow("other section ignored")
+            << QByteArray("[Other]\nCount=1\nKind0=3\n") << QList<TFilter>() << QStringList() << false;
+        QTest::addRow("not text") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)
+                                  << QList<TFilter>() << QStringList() << false;
+    }
+    void read()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<TFilter>, expected);
+        QFETCH(QStringList, errors);
+        QFETCH(bool, stopped);
+        TElemList list;
+        const FilterSet::ReadResult r = readText(text, list);
+        QCOMPARE(describe(filtersOf(list)), describe(expected));
+        QCOMPARE(r.Added, expected.size());
+        QCOMPARE(r.Errors, errors);
+        QCOMPARE(r.Stopped, stopped);
+    }
+
+    void readAppendsAfterExistingFilters()
+    {
+        TElemList list;
+        list.AddFilter(filter(fkMass, 1, 2, false));
+        const FilterSet::ReadResult r = readText("[FilterSet]\nCount=1\nKind0=3\nMin0=5\nMax0=6\n", list);
+        QCOMPARE(r.Added, 1);
+        QCOMPARE(describe(filtersOf(list)),
+                 describe({filter(fkMass, 1, 2, false), filter(fkMeltingPoint, 5, 6, true)}));
+    }
+
+    void hugeCountIsCheapAndReportsBounded()
+    {
+        TElemList list;
+        const FilterSet::ReadResult r =
+            readText("[FilterSet]\nCount=2147483647\nKind0=3\nMin0=1\nMax0=2\nKind1000000=1\n", list);
+        QCOMPARE(r.Added, 2);
+        QCOMPARE(r.Errors.size(), FilterSet::MaxIndexErrors + 1);
+        QCOMPARE(r.Errors.first(), QString("Error at index 1"));
+        QCOMPARE(r.Errors.at(FilterSet::MaxIndexErrors - 1), QString("Error at index 10"));
+        QCOMPARE(r.Errors.last(), QString("Error at index 11: 2147483635 more entries up to index 2147483646 are "
+                                          "missing or invalid and were skipped."));
+    }
+
+    void loadMissingOrUnreadableFile()
+    {
+        QTemporaryDir dir;
+        TElemList list;
+        FilterSet::ReadResult r = FilterSet::Load(dir.filePath("none.qflt"), list);
+        QCOMPARE(r.Added, 0);
+        QVERIFY(r.Errors.isEmpty());
+        r = FilterSet::Load(dir.path(), list);
+        QCOMPARE(r.Added, 0);
+        QCOMPARE(r.Errors.size(), 1);
+        QVERIFY(r.Errors.first().startsWith("Unable to read the filter set " + dir.path()));
+    }
+
+    void roundTrip()
+    {
+        QRandomGenerator rng(7);
+        TElemList list;
+        for (int i = 0; i < 25; ++i)
+            list.AddFilter(filter(IndexToFilterKind(int(rng.bounded(11))), int(rng.bounded(200000)) / 100.0 - 1000,
+                                  int(rng.bounded(200000)) / 1000.0, rng.bounded(2) == 1));
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(FilterSet::Save(dir.filePath("r.qflt"), list, &error));
+        TElemList back;
+        const FilterSet::ReadResult r = FilterSet::Load(dir.filePath("r.qflt"), back);
+        QVERIFY(r.Errors.isEmpty());
+        QCOMPARE(describe(filtersOf(back)), describe(filtersOf(list)));
+        for (int i = 0; i < list.FilterCount(); ++i) {
+            TFilter a, b;
+            list.GetFilter(i, a);
+            back.GetFilter(i, b);
+            QCOMPARE(b.Min, a.Min);
+            QCOMPARE(b.Max, a.Max);
+        }
+    }
+
+    // Random documents, mostly well-formed keys with bad values, some raw bytes: the
+    // reader never crashes, stays bounded, and reports what it did.
+    void randomInput()
+    {
+        QRandomGenerator rng(0x51f7);
+        const char *const keys[] = {"Count", "Kind", "Min", "Max", "DispUnknow", "kind", "[FilterSet]", "[X]"};
+        const char *const values[] = {"0",   "1",  "3",    "10",   "11",          "-1",  "2147483647",
+                                      "abc", "",   "1e308", "nan", "-2147483648", "0x10", "1.5",
+                                      "9999999999999999999999"};
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray text = "[FilterSet]\n";
+            const int lines = int(rng.bounded(30));
+            for (int l = 0; l < lines; ++l) {
+                if (rng.bounded(10) == 0) {
+                    const int n = int(rng.bounded(40));
+                    for (int b = 0; b < n; ++b)
+                        text.append(char(rng.bounded(256)));
+                    text.append('\n');
+                    continue;
+                }
+                const char *k = keys[rng.bounded(int(std::size(keys)))];
+                text.append(k);
+                if (k[0] == '[') {
+                    text.append('\n');
+                    continue;
+                }
+                if (qstrcmp(k, "Count") != 0)
+                    text.append(QByteArray::number(rng.bounded(rng.bounded(2) ? 5 : 100000)));
+                text.append('=');
+                text.append(values[rng.bounded(int(std::size(values)))]);
+                text.append('\n');
+            }
+            TElemList list;
+            list.AddFilter(filter(fkMass, 1, 2, true));
+            const FilterSet::ReadResult r = readText(text, list);
+            QCOMPARE(list.FilterCount(), 1 + r.Added);
+            QVERIFY(r.Errors.size() <= FilterSet::MaxIndexErrors + 2);
+            for (const TFilter &f : filtersOf(list)) {
+                QVERIFY(FilterKindToIndex(f.Kind) >= 0);
+                QVERIFY(std::isfinite(f.Min) && std::isfinite(f.Max));
+            }
+            if (r.Stopped)
+                QVERIFY(r.Errors.last().contains("Loading stopped here."));
+        }
+    }
+};
+
+QUELVARA_TEST_MAIN(TestFilterSet)
+#include "tst_uFilterSet.moc"

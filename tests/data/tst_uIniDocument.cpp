@@ -1,0 +1,369 @@
+#include "testmain.h"
+
+#include "data/uIniDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+bool writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestIniDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newDocumentWritesSectionAndKeysInOrder()
+    {
+        IniDocument doc;
+        QVERIFY(doc.setValue("FilterSet", "Count", "1"));
+        QVERIFY(doc.setValue("FilterSet", "Kind0", "3"));
+        QVERIFY(doc.setValue("FilterSet", "Min0", "273.15"));
+        QCOMPARE(doc.toBytes(), QByteArray("[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\n"));
+        QCOMPARE(doc.keys("FilterSet"), QStringList({"Count", "Kind0", "Min0"}));
+    }
+
+    void roundTripKeepsEverything()
+    {
+        const QByteArray text = "; leading comment\n"
+                                "top=before any section\n"
+                                "[One]\n"
+                                "b=2\n"
+                                "a = 1 \n"
+                                "\n"
+                                "# hash comment\n"
+                                "this line is not understood\n"
+                                "[Two]\n"
+                                "z=26\n";
+        IniDocument doc;
+        doc.parse(text);
+        QCOMPARE(doc.toBytes(), text);
+        QCOMPARE(doc.sections(), QStringList({"One", "Two"}));
+        QCOMPARE(doc.keys("One"), QStringList({"b", "a"}));
+        QCOMPARE(doc.value("One", "a"), QString("1"));
+        QCOMPARE(doc.value("", "top"), QString("before any section"));
+        QVERIFY(!doc.contains("One", "this line is not understood"));
+    }
+
+    void crlfAndMissingFinalNewline()
+    {
+        IniDocument doc;
+        doc.parse("[S]\r\nk=v\r\nlast=x");
+        QCOMPARE(doc.value("S", "k"), QString("v"));
+        QCOMPARE(doc.value("S", "last"), QString("x"));
+        QCOMPARE(doc.toBytes(), QByteArray("[S]\nk=v\nlast=x\n"));
+    }
+
+    void replaceInPlaceKeepsOtherLines()
+    {
+        IniDocument doc;
+        doc.parse("[A]\nx=1\ny=2\nunknown=keep\n[B]\nx=9\n");
+        QVERIFY(doc.setValue("A", "y", "20"));
+        QVERIFY(doc.setValue("b", "X", "90")); // names compare without case
+        QCOMPARE(doc.toBytes(), QByteArray("[A]\nx=1\ny=20\nunknown=keep\n[B]\nx=90\n"));
+    }
+
+    void appendGoesToEndOfItsSection()
+    {
+        IniDocument doc;
+        doc.parse("[A]\nx=1\n\n[B]\nq=1\n");
+        QVERIFY(doc.setValue("A", "new", "n"));
+        QVERIFY(doc.setValue("C", "c", "3"));
+        QCOMPARE(doc.toBytes(), QByteArray("[A]\nx=1\nnew=n\n\n[B]\nq=1\n\n[C]\nc=3\n"));
+        // And it reads back the same.
+        IniDocument again;
+        again.parse(doc.toBytes());
+        QCOMPARE(again.toBytes(), doc.toBytes());
+        QCOMPARE(again.value("A", "new"), QString("n"));
+    }
+
+    void appendToEmptySection()
+    {
+        IniDocument doc;
+        doc.parse("[A]\n[B]\nb=1\n");
+        QVERIFY(doc.setValue("A", "a", "1"));
+        QCOMPARE(doc.toBytes(), QByteArray("[A]\na=1\n[B]\nb=1\n"));
+    }
+
+    void firstOccurrenceWins()
+    {
+        IniDocument doc;
+        doc.parse("[A]\nk=first\nk=second\n[A]\nk=third\nm=1\n");
+        QCOMPARE(doc.value("A", "k"), QString("first"));
+        QCOMPARE(doc.value("A", "m"), QString("1"));
+        QCOMPARE(doc.sections(), QStringList({"A"}));
+        QCOMPARE(doc.keys("A"), QStringList({"k", "m"}));
+        QVERIFY(doc.setValue("A", "k", "new"));
+        QCOMPARE(doc.toBytes(), QByteArray("[A]\nk=new\nk=second\n[A]\nk=third\nm=1\n"));
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addRow("empty key") << "S" << "";
+        QTest::addRow("key with equals") << "S" << "a=b";
+        QTest::addRow("key with line break") << "S" << "a\nb";
+        QTest::addRow("comment key") << "S" << ";a";
+        QTest::addRow("empty section") << "" << "k";
+        QTest::addRow("section with bracket") << "S]x" << "k";
+        QTest::addRow("section with line break") << "S\n[T" << "k";
+    }
+    void refusedNames()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        IniDocument doc;
+        doc.parse("[S]\nk=1\n");
+        const QByteArray before = doc.toBytes();
+        QVERIFY(!doc.setValue(section, key, "v"));
+        QCOMPARE(doc.toBytes(), before);
+    }
+
+    void valueLineBreaksBecomeBlanks()
+    {
+        IniDocument doc;
+        QVERIFY(doc.setValue("S", "k", "a\nb\r\nc"));
+        QCOMPARE(doc.toBytes(), QByteArray("[S]\nk=a b  c\n"));
+    }
+
+    void malformedLines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("value");
+        QTest::addRow("no equals") << QByteArray("[S]\nnoequals\n") << "noequals" << false << "";
+        QTest::addRow("empty key") << QByteArray("[S]\n=value\n") << "" << false << "";
+        QTest::addRow("empty value") << QByteArray("[S]\nk=\n") << "k" << true << "";
+        QTest::addRow("equals in value") << QByteArray("[S]\nk=a=b\n") << "k" << true << "a=b";
+        QTest::addRow("unclosed header") << QByteArray("[S]\n[T\nk=1\n") << "k" << true << "1";
+        QTest::addRow("empty header") << QByteArray("[S]\n[]\nk=1\n") << "k" << true << "1";
+        QTest::addRow("comment") << QByteArray("[S]\n;k=1\n") << ";k" << false << "";
+        QTest::addRow("nul byte") << QByteArray("[S]\nk=a\0b\n", 10) << "k" << true << QString::fromUtf8("a\0b", 3);
+        QTest::addRow("invalid utf8") << QByteArray("[S]\nk=\xff\xfe\n") << "k" << true << QString::fromUtf8("\xff\xfe");
+    }
+    void malformedLines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        QFETCH(bool, present);
+        QFETCH(QString, value);
+        IniDocument doc;
+        doc.parse(text);
+        QCOMPARE(doc.contains("S", key), present);
+        QCOMPARE(doc.value("S", key, "dflt"), present ? value : QString("dflt"));
+        QCOMPARE(doc.toBytes(), text);
+    }
+
+    void typedReaders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("intOk");
+        QTest::addColumn<int>("intValue");
+        QTest::addColumn<bool>("floatOk");
+        QTest::addColumn<double>("floatValue");
+        QTest::addColumn<bool>("boolOk");
+        QTest::addColumn<bool>("boolValue");
+        QTest::addRow("integer") << "42" << true << 42 << true << 42.0 << true << true;
+        QTest::addRow("negative") << "-1" << true << -1 << true << -1.0 << true << true;
+        QTest::addRow("zero") << "0" << true << 0 << true << 0.0 << true << false;
+        QTest::addRow("float") << "273.15" << false << -7 << true << 273.15 << false << false;
+        QTest::addRow("exponent") << "1e3" << false << -7 << true << 1000.0 << false << false;
+        QTest::addRow("comma decimal") << "1,5" << false << -7 << false << -7.0 << false << false;
+        QTest::addRow("text") << "abc" << false << -7 << false << -7.0 << false << false;
+        QTest::addRow("empty") << "" << false << -7 << false << -7.0 << false << false;
+        QTest::addRow("nan") << "nan" << false << -7 << false << -7.0 << false << false;
+        QTest::addRow("inf") << "inf" << false << -7 << false << -7.0 << false << false;
+        QTest::addRow("int overflow") << "99999999999" << false << -7 << true << 99999999999.0 << true << true;
+        QTest::addRow("true") << "True" << false << -7 << false << -7.0 << true << true;
+        QTest::addRow("no") << "no" << false << -7 << false << -7.0 << true << false;
+    }
+    void typedReaders()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, intOk);
+        QFETCH(int, intValue);
+        QFETCH(bool, floatOk);
+        QFETCH(double, floatValue);
+        QFETCH(bool, boolOk);
+        QFETCH(bool, boolValue);
+        IniDocument doc;
+        QVERIFY(doc.setValue("S", "k", text));
+        bool ok = !intOk;
+        QCOMPARE(doc.readInteger("S", "k", -7, &ok), intValue);
+        QCOMPARE(ok, intOk);
+        ok = !floatOk;
+        QCOMPARE(doc.readFloat("S", "k", -7.0, &ok), floatValue);
+        QCOMPARE(ok, floatOk);
+        ok = !boolOk;
+        const bool b = doc.readBool("S", "k", false, &ok);
+        QCOMPARE(ok, boolOk);
+        QCOMPARE(b, boolValue);
+    }
+
+    void readersOnMissingKey()
+    {
+        IniDocument doc;
+        bool ok = true;
+        QCOMPARE(doc.readInteger("S", "k", 5, &ok), 5);
+        QVERIFY(!ok);
+        ok = true;
+        QCOMPARE(doc.readFloat("S", "k", 2.5, &ok), 2.5);
+        QVERIFY(!ok);
+        ok = true;
+        QCOMPARE(doc.readBool("S", "k", true, &ok), true);
+        QVERIFY(!ok);
+        QCOMPARE(doc.value("S", "k", "d"), QString("d"));
+        QVERIFY(doc.keys("S").isEmpty());
+    }
+
+    void loadMissingFileIsEmpty()
+    {
+        QTemporaryDir dir;
+        IniDocument doc;
+        doc.parse("[Old]\nk=1\n");
+        QString error = "untouched";
+        QVERIFY(doc.load(dir.filePath("none.ini"), &error));
+        QVERIFY(doc.isEmpty());
+        QCOMPARE(doc.toBytes(), QByteArray());
+    }
+
+    void loadDirectoryFails()
+    {
+        QTemporaryDir dir;
+        IniDocument doc;
+        QString error;
+        QVERIFY(!doc.load(dir.path(), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(doc.isEmpty());
+    }
+
+    void saveCreatesFoldersAndLoadsBack()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("a/b/c/file.ini");
+        IniDocument doc;
+        doc.setValue("S", "k", "v");
+        QString error;
+        QVERIFY2(doc.save(name, &error), qPrintable(error));
+        QCOMPARE(readAll(name), QByteArray("[S]\nk=v\n"));
+        IniDocument back;
+        QVERIFY(back.load(name, &error));
+        QCOMPARE(back.value("S", "k"), QString("v"));
+        // No temporary file left behind.
+        QCOMPARE(QDir(dir.filePath("a/b/c")).entryList(QDir::Files | QDir::Hidden), QStringList({"file.ini"}));
+    }
+
+    void overwriteKeepsForeignContent()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("f.ini");
+        QVERIFY(writeAll(name, "[Other]\nx=1\n[S]\nk=old\nextra=2\n"));
+        IniDocument doc;
+        QVERIFY(doc.load(name));
+        doc.setValue("S", "k", "new");
+        QVERIFY(doc.save(name));
+        QCOMPARE(readAll(name), QByteArray("[Other]\nx=1\n[S]\nk=new\nextra=2\n"));
+    }
+
+    void failedSaveLeavesOldFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("read-only folder") << "readonly";
+        QTest::addRow("temporary name too long") << "longname";
+        QTest::addRow("target is a folder") << "folder";
+        QTest::addRow("parent is a file") << "parentfile";
+    }
+    void failedSaveLeavesOldFile()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        QString name;
+        QByteArray old = "[S]\nk=old\n";
+        if (how == "readonly") {
+            QVERIFY(QDir(dir.path()).mkdir("ro"));
+            name = dir.filePath("ro/f.ini");
+            QVERIFY(writeAll(name, old));
+            QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QFile probe(dir.filePath("ro/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.close();
+                probe.remove();
+                QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner);
+                QSKIP("permissions are not enforced for this user");
+            }
+        } else if (how == "longname") {
+            // The file itself fits the name limit, its temporary sibling does not.
+            name = dir.filePath(QString(250, QLatin1Char('n')));
+            QVERIFY(writeAll(name, old));
+        } else if (how == "folder") {
+            name = dir.filePath("isdir");
+            QVERIFY(QDir(dir.path()).mkdir("isdir"));
+            old.clear();
+        } else {
+            QVERIFY(writeAll(dir.filePath("plain"), "plain"));
+            name = dir.filePath("plain/f.ini");
+            old.clear();
+        }
+        IniDocument doc;
+        doc.setValue("S", "k", "new");
+        QString error;
+        QVERIFY(!doc.save(name, &error));
+        QVERIFY(!error.isEmpty());
+        if (!old.isEmpty())
+            QCOMPARE(readAll(name), old);
+        if (how == "readonly")
+            QFile::setPermissions(dir.filePath("ro"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (how == "parentfile")
+            QCOMPARE(readAll(dir.filePath("plain")), QByteArray("plain"));
+    }
+
+    // Arbitrary bytes: parsing never crashes, and what it writes reads back the same.
+    void randomBytes()
+    {
+        QRandomGenerator rng(20240517);
+        const char alphabet[] = "[]=;#\r\n \tabcK0123456789.-\xff\x00";
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray data;
+            const int len = int(rng.bounded(200));
+            for (int i = 0; i < len; ++i) {
+                if (rng.bounded(4) == 0)
+                    data.append(char(rng.bounded(256)));
+                else
+                    data.append(alphabet[rng.bounded(int(sizeof(alphabet) - 1))]);
+            }
+            IniDocument doc;
+            doc.parse(data);
+            const QByteArray once = doc.toBytes();
+            for (const QString &s : doc.sections())
+                for (const QString &k : doc.keys(s))
+                    QVERIFY(doc.contains(s, k));
+            doc.setValue("S", "k" + QString::number(round % 3), "v");
+            IniDocument again;
+            again.parse(once);
+            QCOMPARE(again.toBytes(), once);
+        }
+    }
+};
+
+QUELVARA_TEST_MAIN(TestIniDocument)
+#include "tst_uIniDocument.moc"

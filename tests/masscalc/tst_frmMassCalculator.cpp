@@ -1,0 +1,396 @@
+// The calculator window and the quantity dialog.
+#include "testmain.h"
+
+#include "data/uElemListClass.h"
+#include "masscalc/frmAdd.h"
+#include "masscalc/frmMassCalculator.h"
+#include "ui/frmTable.h"
+#include "ui/uDialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TAddForm *visibleAddForm()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dlg = qobject_cast<TAddForm *>(w); dlg && dlg->isVisible())
+            return dlg;
+    return nullptr;
+}
+
+// Runs the quantity dialog as the list tab does and answers it with `quantity` and OK.
+// Whatever happens, the dialog is closed so that the test cannot hang.
+void addFromList(const char *symbol, int quantity, QString *shownSymbol = nullptr)
+{
+    const TElement *e = ElemList->BySymbol(QLatin1String(symbol));
+    QVERIFY(e);
+    QTimer::singleShot(0, [=] {
+        TAddForm *dlg = visibleAddForm();
+        if (!dlg) {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+            return;
+        }
+        if (shownSymbol)
+            *shownSymbol = dlg->Label2->text() + QLatin1Char('|') + dlg->Label4->text();
+        dlg->Edit->setValue(quantity);
+        dlg->btnOk->click();
+    });
+    QCOMPARE(ShowAddForm(nullptr, *e), int(QDialog::Accepted));
+}
+
+QStringList memoLines(const TMassCalcForm *form)
+{
+    return form->Memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestMassCalculator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!ElemList)
+            InitElementList();
+        Dialogs::setNonInteractive(true);
+    }
+
+    void cleanup()
+    {
+        delete MassCalculator();
+        QVERIFY(!MassCalculator());
+        Dialogs::clearShownMessages();
+    }
+
+    void controls()
+    {
+        TMassCalcForm form;
+        QCOMPARE(form.objectName(), QStringLiteral("frmMassCalculator"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Masse Molaire"));
+        QCOMPARE(form.size(), QSize(595, 358));
+        for (const char *name : {"Panel1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
+                                 "Label7", "Label8", "Label9", "Label11", "Label12", "Edit", "Memo", "btnGo",
+                                 "btnSave", "btnClear", "btnClose", "Timer1"})
+            QVERIFY2(form.findChild<QObject *>(QLatin1String(name)), name);
+        QCOMPARE(form.btnGo->property("tag").toInt(), 33);
+        QCOMPARE(form.btnSave->property("tag").toInt(), 4);
+        QCOMPARE(form.btnClear->property("tag").toInt(), 32);
+        QCOMPARE(form.btnClose->property("tag").toInt(), 6);
+        QVERIFY(form.Memo->isReadOnly());
+        QCOMPARE(form.Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(form.Timer1->isActive());
+        QCOMPARE(form.Label7->text(), QStringLiteral("1 Sodium + 1 Chlorine"));
+        QCOMPARE(form.Label6->text(), QStringLiteral("2 Hydrogen + 1 Oxygen"));
+        QVERIFY(!form.btnGo->isEnabled());
+        QVERIFY(form.Edit->maxLength() > 100000);
+    }
+
+    void analyseAndClear()
+    {
+        TMassCalcForm form;
+        form.show();
+        QTest::keyClicks(form.Edit, QStringLiteral("H2O"));
+        QVERIFY(form.btnGo->isEnabled());
+        form.btnGo->click();
+        QCOMPARE(memoLines(&form).first(), QStringLiteral("Analysing the string \"H2O\"..."));
+        QCOMPARE(memoLines(&form).last(), QStringLiteral("Résultat final : 18.01528"));
+        QCOMPARE(form.Label11->text(), QStringLiteral("18.01528"));
+
+        // Enter analyses again; a blank line separates the two analyses.
+        QTest::keyClick(form.Edit, Qt::Key_Return);
+        const QStringList lines = memoLines(&form);
+        QCOMPARE(lines.size(), 6 + 1 + 6);
+        QCOMPARE(lines[6], QString());
+        QCOMPARE(lines[7], QStringLiteral("Analysing the string \"H2O\"..."));
+
+        form.btnClear->click();
+        QVERIFY(form.Memo->toPlainText().isEmpty());
+        QVERIFY(form.Edit->text().isEmpty());
+        QVERIFY(!form.btnGo->isEnabled());
+        // An empty formula is never analysed, by Enter either.
+        QTest::keyClick(form.Edit, Qt::Key_Return);
+        form.btnGoClick();
+        QVERIFY(form.Memo->toPlainText().isEmpty());
+
+        QTest::keyClicks(form.Edit, QStringLiteral(" "));
+        QVERIFY(form.btnGo->isEnabled());
+        form.btnGo->click();
+        QCOMPARE(memoLines(&form).at(1), QStringLiteral("    -- Erreur au caractère 1"));
+        QCOMPARE(form.Label11->text(), QStringLiteral("0"));
+    }
+
+    void warningBlinks()
+    {
+        TMassCalcForm form;
+        const QColor red(255, 0, 0);
+        const QColor normal = form.Label8->palette().color(QPalette::WindowText);
+        QVERIFY(normal != red);
+        form.Timer1Timer();
+        QCOMPARE(form.Label8->palette().color(QPalette::WindowText), red);
+        form.Timer1Timer();
+        QCOMPARE(form.Label8->palette().color(QPalette::WindowText), normal);
+        QCOMPARE(form.Timer1->interval(), 1000);
+    }
+
+    void save()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        TMassCalcForm form;
+        form.Edit->setText(QStringLiteral("Hé"));
+        form.btnGo->click();
+        const QStringList lines = memoLines(&form);
+
+        Dialogs::queueFileName(path);
+        form.btnSave->click();
+        QCOMPARE(readFile(path), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        QVERIFY(Dialogs::shownMessages().isEmpty()); // a new file needs no confirmation
+
+        // Cancelling the file dialog does nothing.
+        Dialogs::queueFileName(QString());
+        form.btnSave->click();
+        QVERIFY(Dialogs::shownMessages().isEmpty());
+    }
+
+    void saveEmptyReport()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty.txt"));
+        TMassCalcForm form;
+        Dialogs::queueFileName(path);
+        form.btnSaveClick();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(readFile(path), QByteArray());
+    }
+
+    void saveOverExisting_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("overwritten");
+        QTest::addRow("Yes") << int(QMessageBox::Yes) << true;
+        QTest::addRow("No") << int(QMessageBox::No) << false;
+        QTest::addRow("Cancel") << int(QMessageBox::Cancel) << false;
+    }
+
+    void saveOverExisting()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, overwritten);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("old.txt"));
+        writeFile(path, "keep me\n");
+
+        TMassCalcForm form;
+        form.Edit->setText(QStringLiteral("NaCl"));
+        form.btnGo->click();
+        Dialogs::queueFileName(path);
+        Dialogs::queueButton(QMessageBox::StandardButton(answer));
+        form.btnSave->click();
+        QCOMPARE(Dialogs::shownMessages(),
+                 QStringList{QStringLiteral("Are you sure you want to overwrite %1?").arg(path)});
+        if (overwritten)
+            QVERIFY(readFile(path).startsWith("Analysing the string \"NaCl\"...\n"));
+        else
+            QCOMPARE(readFile(path), QByteArray("keep me\n"));
+    }
+
+    void saveFailure()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/report.txt"));
+        TMassCalcForm form;
+        form.Edit->setText(QStringLiteral("H"));
+        form.btnGo->click();
+        const QString before = form.Memo->toPlainText();
+        Dialogs::queueFileName(path);
+        form.btnSave->click();
+        QCOMPARE(Dialogs::shownMessages().size(), 1);
+        QVERIFY(Dialogs::shownMessages().first().contains(path));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(form.Memo->toPlainText(), before);
+    }
+
+    void toggle()
+    {
+        QVERIFY(!MassCalculator());
+        ToggleMassCalculator();
+        QPointer<TMassCalcForm> form = MassCalculator();
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->parentWidget());
+        ToggleMassCalculator();
+        QCOMPARE(MassCalculator(), form.data());
+        QVERIFY(!form->isVisible());
+        ToggleMassCalculator();
+        QVERIFY(form->isVisible());
+    }
+
+    void menuToggles()
+    {
+        TTableForm main;
+        QAction *action = main.findChild<QAction *>(QStringLiteral("mnuMassCalc"));
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(MassCalculator());
+        QVERIFY(MassCalculator()->isVisible());
+        action->trigger();
+        QVERIFY(MassCalculator());
+        QVERIFY(!MassCalculator()->isVisible());
+    }
+
+    void closeBoxHidesCloseButtonDestroys()
+    {
+        ToggleMassCalculator();
+        QPointer<TMassCalcForm> form = MassCalculator();
+        form->Edit->setText(QStringLiteral("NaCl"));
+        form->btnGo->click();
+        const QString report = form->Memo->toPlainText();
+
+        // The frame's close box only hides the window: formula and report are kept.
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form);
+        QVERIFY(!form->isVisible());
+        ToggleMassCalculator();
+        QCOMPARE(MassCalculator(), form.data());
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->Edit->text(), QStringLiteral("NaCl"));
+        QCOMPARE(form->Memo->toPlainText(), report);
+
+        // "Close" destroys it; the next opening starts afresh.
+        form->btnClose->click();
+        QVERIFY(!MassCalculator());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+        ToggleMassCalculator();
+        QVERIFY(MassCalculator());
+        QVERIFY(MassCalculator()->Edit->text().isEmpty());
+        QVERIFY(MassCalculator()->Memo->toPlainText().isEmpty());
+        QVERIFY(!MassCalculator()->btnGo->isEnabled());
+    }
+
+    void addFromListWithoutCalculator()
+    {
+        QVERIFY(!MassCalculator());
+        QString shown;
+        addFromList("C", 2, &shown);
+        QCOMPARE(shown, QStringLiteral("C|") + ElemList->BySymbol(QStringLiteral("C"))->Name);
+        QVERIFY(MassCalculator());
+        QVERIFY(!MassCalculator()->isVisible()); // created, not shown
+        addFromList("O", 1);
+        QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("C2O"));
+        QVERIFY(MassCalculator()->btnGo->isEnabled());
+
+        ToggleMassCalculator();
+        QVERIFY(MassCalculator()->isVisible());
+        QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("C2O"));
+    }
+
+    void quantity_data()
+    {
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QString>("formula");
+        QTest::addRow("0") << 0 << QString();
+        QTest::addRow("1") << 1 << QStringLiteral("Fe");
+        QTest::addRow("2") << 2 << QStringLiteral("Fe2");
+        QTest::addRow("10") << 10 << QStringLiteral("Fe10");
+        QTest::addRow("99") << 99 << QStringLiteral("Fe99");
+        QTest::addRow("100") << 100 << QString();
+    }
+
+    void quantity()
+    {
+        QFETCH(int, quantity);
+        QFETCH(QString, formula);
+        EnsureMassCalculator()->Edit->setText(QStringLiteral("H2"));
+        TAddForm dlg;
+        dlg.Label2->setText(QStringLiteral("Fe"));
+        dlg.show();
+        dlg.Edit->setValue(quantity);
+        QVERIFY(dlg.btnOk->isEnabled());
+        dlg.btnOk->click();
+        QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("H2") + formula);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    void addDialogControls()
+    {
+        TAddForm dlg;
+        QCOMPARE(dlg.objectName(), QStringLiteral("frmAdd"));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Ajouter"));
+        QCOMPARE(dlg.Label1->text(), QStringLiteral("Adding the following element:"));
+        QCOMPARE(dlg.Edit->minimum(), 0);
+        QCOMPARE(dlg.Edit->maximum(), 100);
+        QCOMPARE(dlg.Edit->value(), 0);
+        QVERIFY(dlg.btnOk->isDefault());
+        QCOMPARE(dlg.btnOk->property("tag").toInt(), 22);
+        QCOMPARE(dlg.btnCancel->property("tag").toInt(), 23);
+    }
+
+    void addCancelled()
+    {
+        TAddForm dlg;
+        dlg.Label2->setText(QStringLiteral("C"));
+        dlg.show();
+        dlg.Edit->setValue(5);
+        dlg.btnCancel->click();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(!MassCalculator());
+    }
+
+    void addByEnterOnce()
+    {
+        TAddForm dlg;
+        dlg.Label2->setText(QStringLiteral("N"));
+        dlg.show();
+        dlg.Edit->setValue(3);
+        QTest::keyClick(dlg.Edit, Qt::Key_Return);
+        QVERIFY(MassCalculator());
+        QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("N3"));
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    void blankQuantityDisablesOk()
+    {
+        TAddForm dlg;
+        dlg.Label2->setText(QStringLiteral("N"));
+        dlg.show();
+        QVERIFY(dlg.btnOk->isEnabled());
+        dlg.Edit->clear();
+        QVERIFY(!dlg.btnOk->isEnabled());
+        QTest::keyClick(dlg.Edit, Qt::Key_Return);
+        QVERIFY(!MassCalculator());
+        QTest::keyClicks(dlg.Edit, QStringLiteral("4"));
+        QVERIFY(dlg.btnOk->isEnabled());
+    }
+};
+
+QUELVARA_TEST_MAIN(TestMassCalculator)
+#include "tst_frmMassCalculator.moc"

@@ -1,0 +1,698 @@
+// The "Charts" tab: which elements become points, in which order and with which values,
+// labels and colours; the axis labels and bounds; the zoom reset; the drawn picture.
+#include "testmain.h"
+
+#include "app/uFormat.h"
+#include "data/uElemListClass.h"
+#include "data/uRange.h"
+#include "ui/frmChartPage.h"
+#include "ui/uDialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <memory>
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+// The element's raw field for an item of the property lists, read here independently of the
+// program's property table.
+double rawValue(int property, const TElement &e)
+{
+    switch (property) {
+    case 0:
+        return e.Number;
+    case 1:
+        return e.Mass;
+    case 2:
+        return e.MeltingPoint;
+    case 3:
+        return e.BoilingPoint;
+    case 4:
+        return e.ElectronicAffinity;
+    case 5:
+        return e.CovalentRadius;
+    case 6:
+        return e.VanDerWaalsRadius;
+    case 7:
+        return e.IonisationEnergy.First;
+    }
+    return 0;
+}
+
+// A chart tab on a bare page, set up as the main window's first showing does.
+struct Fixture {
+    std::unique_ptr<QWidget> widget{new QWidget};
+    TChartPage *page = nullptr;
+
+    explicit Fixture(bool firstShowing = true)
+    {
+        widget->resize(1006, 540);
+        page = new TChartPage(nullptr, widget.get());
+        if (firstShowing) {
+            page->cbxXAxisChange();
+            page->cbxYAxisChange();
+            page->btnFullRangeClick();
+        }
+    }
+    const QVector<TChartPoint> &points() const
+    {
+        static const QVector<TChartPoint> none;
+        return page->chartSeries() ? page->chartSeries()->Points : none;
+    }
+    QVector<int> numbers() const
+    {
+        QVector<int> n;
+        for (const TChartPoint &p : points())
+            n.append(p.Number);
+        return n;
+    }
+    void setCategories(const QSet<int> &checked)
+    {
+        for (int c = 0; c < page->clbRange->count(); ++c)
+            page->clbRange->item(c)->setCheckState(checked.contains(c) ? Qt::Checked : Qt::Unchecked);
+    }
+    QStringList axisLabels() const
+    {
+        return {page->lbMinX->text(),    page->lbMaxX->text(), page->lbAverageX->text(),
+                page->lbUnitX->text(),   page->lbMinY->text(), page->lbMaxY->text(),
+                page->lbAverageY->text(), page->lbUnitY->text()};
+    }
+};
+
+QVector<int> allNumbers()
+{
+    QVector<int> n;
+    for (int i = 1; i <= ElementCount; ++i)
+        n.append(i);
+    return n;
+}
+
+} // namespace
+
+class TestChartPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Dialogs::setNonInteractive(true);
+        if (!ElemList)
+            InitElementList();
+        QVERIFY(ElemList);
+    }
+    void cleanup() { ElemList->ClearFilters(); }
+
+    void designDefaults()
+    {
+        Fixture f(false);
+        TChartPage *p = f.page;
+        QCOMPARE(p->edRange->text(), QStringLiteral("1-111"));
+        QCOMPARE(p->cbxXAxis->count(), 8);
+        QCOMPARE(p->cbxXAxis->itemText(0), QStringLiteral("Atomic number"));
+        QCOMPARE(p->cbxYAxis->itemText(6), QStringLiteral("Van Der Waals radius"));
+        QCOMPARE(p->cbxYAxis->itemText(7), QStringLiteral("First ionisation energy"));
+        QCOMPARE(p->cbxXAxis->currentIndex(), 0);
+        QCOMPARE(p->cbxYAxis->currentIndex(), 0);
+        QCOMPARE(p->cbxChartLabels->count(), 5);
+        QCOMPARE(p->cbxChartLabels->currentText(), QStringLiteral("None"));
+        QCOMPARE(p->clbRange->count(), 13);
+        QCOMPARE(p->clbRange->item(0)->text(), QStringLiteral("s bloc"));
+        QCOMPARE(p->clbRange->item(12)->text(), QStringLiteral("Rare earths"));
+        QVERIFY(!p->cbDrawLines->isChecked());
+        QVERIFY(!p->cbChartUnknowVal->isChecked());
+        QVERIFY(!p->cbChartApplyFilters->isChecked());
+        QCOMPARE(p->cbChartApplyFilters->text(), QStringLiteral("Apply filters"));
+        QCOMPARE(p->btnFullRange->text(), QStringLiteral("Full"));
+        for (QLabel *l : {p->lbMaxX, p->lbMinX, p->lbAverageX, p->lbUnitX, p->lbMaxY, p->lbMinY, p->lbAverageY,
+                          p->lbUnitY}) {
+            QCOMPARE(l->text(), QStringLiteral("(...)"));
+            QVERIFY(l->alignment() & Qt::AlignRight);
+        }
+        for (QDoubleSpinBox *s : {p->sedXStart, p->sedXEnd, p->sedYStart, p->sedYEnd}) {
+            QCOMPARE(s->value(), 0.0);
+            QCOMPARE(s->minimum(), -10000.0);
+            QCOMPARE(s->maximum(), 10000.0);
+        }
+        QVERIFY(!p->chartSeries());
+        // Every control is found by its name.
+        for (const char *name : {"Chart", "pmChart", "cbxXAxis", "cbxYAxis", "lbMaxX", "lbMinY", "lbAverageY",
+                                 "lbUnitX", "cbDrawLines", "cbChartUnknowVal", "cbxChartLabels", "edRange",
+                                 "btnFullRange", "clbRange", "cbChartApplyFilters", "sedXStart", "sedXEnd",
+                                 "sedYStart", "sedYEnd"})
+            QVERIFY2(f.widget->findChild<QObject *>(QLatin1String(name)), name);
+        QCOMPARE(p->mnuFullZoom->text(), QStringLiteral("Zoom full"));
+        QVERIFY(p->pmChart->actions().contains(p->mnuFullZoom));
+        QCOMPARE(p->Chart->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+
+    void firstChart()
+    {
+        Fixture f;
+        QCOMPARE(f.page->edRange->text(), QStringLiteral("1-112"));
+        const auto &pts = f.points();
+        QCOMPARE(pts.size(), 112);
+        for (int i = 0; i < pts.size(); ++i) {
+            QCOMPARE(pts[i].Number, i + 1);
+            QCOMPARE(pts[i].X, double(i + 1));
+            QCOMPARE(pts[i].Y, double(i + 1));
+            QCOMPARE(pts[i].Color, kLime);
+        }
+        // What is drawn: every point as a lime mark, none red, the line through all of them.
+        TChartSeries *s = f.page->chartSeries();
+        QCOMPARE(s->Line->count(), 112);
+        QCOMPARE(s->Line->at(0), QPointF(1, 1));
+        QCOMPARE(s->Line->at(111), QPointF(112, 112));
+        QCOMPARE(s->Marks->count(), 112);
+        QCOMPARE(s->UnknownMarks->count(), 0);
+        QVERIFY(!s->Line->isVisible());
+        QCOMPARE(f.axisLabels(), (QStringList{"1", "112", "56.5", "None", "1", "112", "56.5", "None"}));
+        // The axes show every point.
+        QVERIFY(f.page->axisX()->min() <= 1 && f.page->axisX()->max() >= 112);
+        QVERIFY(f.page->axisY()->min() <= 1 && f.page->axisY()->max() >= 112);
+    }
+
+    void noCategoryChecked_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addRow("full") << "1-112";
+        QTest::addRow("empty") << "";
+        QTest::addRow("one") << "26";
+        QTest::addRow("rejected") << "abc";
+    }
+    void noCategoryChecked()
+    {
+        QFETCH(QString, range);
+        Fixture f;
+        f.setCategories({});
+        QCOMPARE(f.points().size(), 0);
+        f.page->edRange->setText(range);
+        QVERIFY(f.page->chartSeries());
+        QCOMPARE(f.points().size(), 0);
+        QCOMPARE(f.page->chartSeries()->Line->count(), 0);
+    }
+
+    // Which elements are plotted for a pair of properties: a value of 0 leaves the element
+    // out where the property counts 0 as unknown; the boiling point row has two exceptions.
+    void knownValues_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("xZeroUnknown");
+        QTest::addColumn<bool>("yZeroUnknown");
+        QTest::addRow("atomic number / mass") << 0 << 1 << false << false;
+        QTest::addRow("mass / melting point") << 1 << 2 << false << true;
+        QTest::addRow("boiling point / affinity") << 3 << 4 << true << true;
+        QTest::addRow("melting point / affinity") << 2 << 4 << true << false;
+        QTest::addRow("affinity / affinity") << 4 << 4 << false << false;
+        QTest::addRow("boiling point / ionisation") << 3 << 7 << true << false;
+        QTest::addRow("melting point / ionisation") << 2 << 7 << true << true;
+        QTest::addRow("covalent / van der waals") << 5 << 6 << true << true;
+        QTest::addRow("ionisation / boiling point") << 7 << 3 << true << true;
+    }
+    void knownValues()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, xZeroUnknown);
+        QFETCH(bool, yZeroUnknown);
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(x);
+        f.page->cbxYAxis->setCurrentIndex(y);
+
+        QVector<int> expected, leftOut;
+        for (int i = 1; i <= ElementCount; ++i) {
+            const TElement &e = ElemList->Elements[i];
+            const bool known = !(xZeroUnknown && rawValue(x, e) == 0) && !(yZeroUnknown && rawValue(y, e) == 0);
+            (known ? expected : leftOut).append(i);
+        }
+        QCOMPARE(f.numbers(), expected);
+        for (const TChartPoint &p : f.points()) {
+            const TElement &e = ElemList->Elements[p.Number];
+            QCOMPARE(p.X, rawValue(x, e));
+            QCOMPARE(p.Y, rawValue(y, e));
+            QCOMPARE(p.Color, kLime);
+        }
+
+        // "Show atoms with unknown value" adds exactly the left-out elements, red, at their
+        // stored values, in atomic-number order with the others.
+        f.page->cbChartUnknowVal->setChecked(true);
+        QCOMPARE(f.numbers(), allNumbers());
+        QVector<int> red;
+        for (const TChartPoint &p : f.points()) {
+            const TElement &e = ElemList->Elements[p.Number];
+            QCOMPARE(p.X, rawValue(x, e));
+            QCOMPARE(p.Y, rawValue(y, e));
+            if (p.Color == kRed)
+                red.append(p.Number);
+            else
+                QCOMPARE(p.Color, kLime);
+        }
+        QCOMPARE(red, leftOut);
+        QCOMPARE(f.page->chartSeries()->UnknownMarks->count(), leftOut.size());
+        QCOMPARE(f.page->chartSeries()->Marks->count(), expected.size());
+
+        f.page->cbChartUnknowVal->setChecked(false);
+        QCOMPARE(f.numbers(), expected);
+    }
+
+    void affinityZeroExamples()
+    {
+        // Helium has a boiling point and a melting point but no electron affinity.
+        const TElement &he = ElemList->Elements[2];
+        QVERIFY(he.BoilingPoint != 0 && he.MeltingPoint != 0);
+        QCOMPARE(he.ElectronicAffinity, 0.0);
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(3);
+        f.page->cbxYAxis->setCurrentIndex(4);
+        QVERIFY(!f.numbers().contains(2));
+        f.page->cbxXAxis->setCurrentIndex(2);
+        const int at = f.numbers().indexOf(2);
+        QVERIFY(at >= 0);
+        QCOMPARE(f.points()[at].Y, 0.0);
+        QCOMPARE(f.points()[at].X, he.MeltingPoint);
+    }
+
+    void ranges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVector<int>>("expected");
+        QTest::addRow("list") << "1-10;12" << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+        QTest::addRow("reversed") << "5-3" << QVector<int>{3, 4, 5};
+        QTest::addRow("one") << "26" << QVector<int>{26};
+        QTest::addRow("nothing") << ";" << QVector<int>{};
+        QTest::addRow("empty") << "" << allNumbers();
+        QTest::addRow("blanks") << "   " << allNumbers();
+        QTest::addRow("letters") << "abc" << allNumbers();
+        QTest::addRow("broken item") << "1-x" << allNumbers();
+        QTest::addRow("broken tail") << "1-5;x" << allNumbers();
+    }
+    void ranges()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVector<int>, expected);
+        Fixture f;
+        f.page->edRange->setText(QStringLiteral("100-102"));
+        QCOMPARE(f.numbers(), (QVector<int>{100, 101, 102}));
+        testsupport::LogCapture log;
+        f.page->edRange->setText(text);
+        QCOMPARE(f.numbers(), expected);
+        QCOMPARE(f.page->edRange->text(), text); // a rejected text stays in the edit
+    }
+
+    void categories_data()
+    {
+        QTest::addColumn<QSet<int>>("checked");
+        QTest::addRow("s bloc") << QSet<int>{0};
+        QTest::addRow("f bloc") << QSet<int>{3};
+        QTest::addRow("noble gas") << QSet<int>{11};
+        QTest::addRow("halogens and non-metals") << QSet<int>{9, 10};
+        QTest::addRow("p bloc and metalloids") << QSet<int>{1, 8};
+        QTest::addRow("blocs and families overlap") << QSet<int>{0, 1, 4, 5, 7};
+        QTest::addRow("rare earths only") << QSet<int>{12};
+    }
+    void categories()
+    {
+        QFETCH(QSet<int>, checked);
+        static const TElemFamily families[] = {atAlkaline,  atAlkalieMetal, atTransMetal,
+                                               atOtherMetal, atMetalloid,   atNonMetal,
+                                               atHalogen,    atNobleGas,    atRareEarth};
+        QVector<int> expected;
+        for (int i = 1; i <= ElementCount; ++i) {
+            const TElement &e = ElemList->Elements[i];
+            bool in = false;
+            for (int c : checked)
+                in = in || (c < 4 ? e.Bloc == "spdf"[c] : e.Family == families[c - 4]);
+            if (in)
+                expected.append(i);
+        }
+        QVERIFY(!expected.isEmpty());
+        Fixture f;
+        f.setCategories(checked);
+        QCOMPARE(f.numbers(), expected); // once each, ascending
+        f.page->edRange->setText(QStringLiteral("1-20"));
+        QVector<int> low;
+        for (int n : expected)
+            if (n <= 20)
+                low.append(n);
+        QCOMPARE(f.numbers(), low);
+    }
+
+    void fullAfterRestrictions()
+    {
+        Fixture f;
+        f.page->cbDrawLines->setChecked(true);
+        f.page->cbxXAxis->setCurrentIndex(1);
+        f.page->edRange->setText(QStringLiteral("50-60;3"));
+        f.setCategories({2, 6});
+        QVERIFY(f.numbers().size() < 112);
+        f.page->btnFullRange->click();
+        QCOMPARE(f.page->edRange->text(), QStringLiteral("1-112"));
+        for (int c = 0; c < 13; ++c)
+            QCOMPARE(f.page->clbRange->item(c)->checkState(), Qt::Checked);
+        QCOMPARE(f.numbers(), allNumbers());
+        // The line joins consecutive elements only: its last point is copernicium's.
+        QLineSeries *line = f.page->chartSeries()->Line;
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->count(), 112);
+        for (int i = 0; i < 112; ++i)
+            QCOMPARE(line->at(i).x(), ElemList->Elements[i + 1].Mass);
+    }
+
+    void linesSetting()
+    {
+        Fixture f;
+        QVERIFY(!f.page->chartSeries()->Line->isVisible());
+        f.page->cbDrawLines->setChecked(true);
+        QVERIFY(f.page->chartSeries()->Line->isVisible());
+        QCOMPARE(f.points().size(), 112);
+        f.page->cbDrawLines->setChecked(false);
+        QVERIFY(!f.page->chartSeries()->Line->isVisible());
+    }
+
+    void applyFilters()
+    {
+        Fixture f;
+        // What the filter refresh does for the chart.
+        int requests = 0;
+        connect(f.page, &TChartPage::applyFiltersRequested, f.page, [&] {
+            ++requests;
+            if (f.page->cbChartApplyFilters->isChecked()) {
+                f.page->DiscardChartSeries();
+                f.page->RefreshChart();
+            }
+        });
+        TFilter filter;
+        filter.Kind = fkMass;
+        filter.Min = 10;
+        filter.Max = 100;
+        ElemList->AddFilter(filter);
+        QVector<int> shown;
+        for (int i = 1; i <= ElementCount; ++i)
+            if (ElemList->IsFiltered(i))
+                shown.append(i);
+        QVERIFY(shown.size() > 0 && shown.size() < 112);
+
+        const QStringList labels = f.axisLabels();
+        QCOMPARE(f.points().size(), 112); // filters are ignored until the box is checked
+        f.page->cbChartApplyFilters->setChecked(true);
+        QCOMPARE(requests, 1);
+        QCOMPARE(f.numbers(), shown);
+        QCOMPARE(f.axisLabels(), labels);
+        f.page->cbChartApplyFilters->setChecked(false);
+        QCOMPARE(requests, 2);
+        QCOMPARE(f.numbers(), allNumbers());
+    }
+
+    void boundSetBack_data()
+    {
+        QTest::addColumn<QString>("endName");
+        QTest::addColumn<QString>("startName");
+        QTest::addColumn<bool>("isX");
+        QTest::addRow("X") << "sedXEnd" << "sedXStart" << true;
+        QTest::addRow("Y") << "sedYEnd" << "sedYStart" << false;
+    }
+    void boundSetBack()
+    {
+        QFETCH(QString, endName);
+        QFETCH(QString, startName);
+        QFETCH(bool, isX);
+        Fixture f;
+        auto *start = f.widget->findChild<QDoubleSpinBox *>(startName);
+        auto *end = f.widget->findChild<QDoubleSpinBox *>(endName);
+        QValueAxis *axis = isX ? f.page->axisX() : f.page->axisY();
+        const double fullMin = axis->min();
+
+        end->setValue(10);
+        QCOMPARE(axis->max(), 10.0);
+        start->setValue(50); // at or above the end: set back, bound untouched
+        QCOMPARE(start->value(), 10.0);
+        QCOMPARE(axis->min(), fullMin);
+        QCOMPARE(axis->max(), 10.0);
+        QCOMPARE(isX ? f.page->extent().UseXMin : f.page->extent().UseYMin, false);
+
+        start->setValue(4);
+        QCOMPARE(axis->min(), 4.0);
+        start->setValue(8);
+        QCOMPARE(axis->min(), 8.0);
+        start->setValue(12); // keeps the previous minimum 8
+        QCOMPARE(start->value(), 10.0);
+        QCOMPARE(axis->min(), 8.0);
+        end->setValue(2); // below the start: end set back
+        QCOMPARE(end->value(), 10.0);
+        QCOMPARE(axis->max(), 10.0);
+        QCOMPARE(f.points().size(), 112); // bounds never touch the series
+    }
+
+    void boundsAcrossRebuildAndZoomFull()
+    {
+        Fixture f;
+        f.page->sedXEnd->setValue(60);
+        f.page->sedXStart->setValue(20);
+        f.page->sedYEnd->setValue(30);
+        QCOMPARE(f.page->axisX()->min(), 20.0);
+        QCOMPARE(f.page->axisX()->max(), 60.0);
+        QCOMPARE(f.page->axisY()->max(), 30.0);
+
+        // A rebuild switches the bounds off but shows their stored values.
+        f.page->cbxChartLabels->setCurrentIndex(2);
+        QVERIFY(f.page->axisX()->min() <= 1 && f.page->axisX()->max() >= 112);
+        QVERIFY(f.page->axisY()->max() >= 112);
+        QCOMPARE(f.page->sedXStart->value(), 20.0);
+        QCOMPARE(f.page->sedXEnd->value(), 60.0);
+        QCOMPARE(f.page->sedYEnd->value(), 30.0);
+        QCOMPARE(f.page->sedYStart->value(), 0.0);
+        const TChartExtent &ext = f.page->extent();
+        QVERIFY(!ext.UseXMin && !ext.UseXMax && !ext.UseYMin && !ext.UseYMax);
+        QCOMPARE(ext.XMin, 20.0);
+        QCOMPARE(ext.XMax, 60.0);
+
+        // "Zoom full" drops the bounds; the spin edits keep their values.
+        f.page->sedXEnd->setValue(70);
+        QCOMPARE(f.page->axisX()->max(), 70.0);
+        f.page->mnuFullZoom->trigger();
+        QVERIFY(f.page->axisX()->max() >= 112);
+        QCOMPARE(f.page->sedXEnd->value(), 70.0);
+        QCOMPARE(f.points().size(), 112);
+    }
+
+    void boundBeyondData()
+    {
+        // A bound outside the data is allowed; the axis stays a proper range.
+        Fixture f;
+        f.page->sedXEnd->setValue(-500);
+        f.page->sedXStart->setValue(-1000);
+        QCOMPARE(f.page->axisX()->min(), -1000.0);
+        QCOMPARE(f.page->axisX()->max(), -500.0);
+        f.page->mnuFullZoomClick();
+        f.page->sedYStart->setValue(-200); // only a minimum, far below the data
+        QCOMPARE(f.page->axisY()->min(), -200.0);
+        QVERIFY(f.page->axisY()->max() >= 112);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addRow("none") << 0;
+        QTest::addRow("names") << 1;
+        QTest::addRow("symbols") << 2;
+        QTest::addRow("x values") << 3;
+        QTest::addRow("y values") << 4;
+    }
+    void labels()
+    {
+        QFETCH(int, choice);
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(1); // mass
+        f.page->cbxYAxis->setCurrentIndex(7); // first ionisation energy
+        f.page->edRange->setText(QStringLiteral("1-3;26"));
+        f.page->cbxChartLabels->setCurrentIndex(choice);
+        TChartSeries *s = f.page->chartSeries();
+        QCOMPARE(f.numbers(), (QVector<int>{1, 2, 3, 26}));
+        QStringList texts;
+        for (QGraphicsSimpleTextItem *t : s->LabelTexts)
+            texts.append(t->text());
+        const QStringList expected[] = {
+            {},
+            {"Hydrogen", "Helium", "Lithium", "Iron"},
+            {"H", "He", "Li", "Fe"},
+            {FloatToStr(1.00794), FloatToStr(4.002602), FloatToStr(6.941), FloatToStr(55.845)},
+            {"1312", "2372.3", FloatToStr(ElemList->Elements[3].IonisationEnergy.First),
+             FloatToStr(ElemList->Elements[26].IonisationEnergy.First)},
+        };
+        QCOMPARE(texts, expected[choice]);
+        QCOMPARE(s->LabelBoxes.size(), texts.size());
+        for (QGraphicsRectItem *box : s->LabelBoxes) {
+            QCOMPARE(box->brush().color(), QColor(0, 0, 128));
+            QCOMPARE(box->pen().color(), QColor(Qt::white));
+        }
+        for (QGraphicsSimpleTextItem *t : s->LabelTexts)
+            QCOMPARE(t->brush().color(), QColor(Qt::white));
+        // The label text of a point is the name only under "Atom names".
+        QCOMPARE(f.points()[3].Label, choice == 1 ? QStringLiteral("Iron") : QStringLiteral("Fe"));
+    }
+
+    void labelsFollowPoints()
+    {
+        Fixture f;
+        f.widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.widget.get()));
+        f.page->cbxChartLabels->setCurrentIndex(2);
+        int visible = 0;
+        auto check = [&](const char *when) {
+            visible = 0;
+            QTest::qWait(20);
+            QApplication::processEvents();
+            TChartSeries *s = f.page->chartSeries();
+            QCOMPARE(s->LabelBoxes.size(), 112);
+            const QRectF area = f.page->chart()->plotArea();
+            for (int i = 0; i < s->LabelBoxes.size(); ++i) {
+                const QPointF at = f.page->chart()->mapToPosition(QPointF(s->Points[i].X, s->Points[i].Y),
+                                                                  s->Line);
+                QGraphicsRectItem *box = s->LabelBoxes[i];
+                const QRectF r = box->mapRectToParent(box->rect());
+                const bool inside = area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at);
+                QVERIFY2(box->isVisible() == inside, when);
+                if (!inside)
+                    continue;
+                ++visible;
+                QVERIFY2(qAbs(r.center().x() - at.x()) < 1.0, when);
+                QVERIFY2(r.bottom() < at.y() && r.bottom() > at.y() - 12, when);
+            }
+        };
+        check("first drawing");
+        QCOMPARE(visible, 112);
+        f.widget->resize(800, 420);
+        check("after resize");
+        QCOMPARE(visible, 112);
+        f.page->sedXEnd->setValue(40);
+        f.page->sedXStart->setValue(20);
+        check("after bounds");
+        QCOMPARE(visible, 21);
+        f.page->mnuFullZoomClick();
+        check("after zoom full");
+        QCOMPARE(visible, 112);
+    }
+
+    void axisLabels_data()
+    {
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QString>("unit");
+        QTest::addRow("mass") << 1 << "ugstrom (u)";
+        QTest::addRow("melting point") << 2 << "Kelvin (K)";
+        QTest::addRow("boiling point") << 3 << "Kelvin (K)";
+        QTest::addRow("affinity") << 4 << "electrovolt (eV)";
+        QTest::addRow("covalent radius") << 5 << "picometer (pm)";
+        QTest::addRow("van der waals radius") << 6 << "picometer (pm)";
+        QTest::addRow("ionisation") << 7 << "kilojoule on mole (kJ.mol-1)";
+    }
+    void axisLabels()
+    {
+        QFETCH(int, property);
+        QFETCH(QString, unit);
+        const TElemMinMax &m = ElemList->MinMax;
+        const double mins[] = {0, m.MinMass, m.MinMeltingPoint, m.MinBoilingPoint, m.MinElectronicAffinity,
+                               double(m.MinCovalentRadius), double(m.MinVanDerWaalsRadius),
+                               m.MinFirstIonisation};
+        const double maxs[] = {0, m.MaxMass, m.MaxMeltingPoint, m.MaxBoilingPoint, m.MaxElectronicAffinity,
+                               double(m.MaxCovalentRadius), double(m.MaxVanDerWaalsRadius),
+                               m.MaxFirstIonisation};
+        const QStringList expected = {FloatToStr(mins[property]), FloatToStr(maxs[property]),
+                                      FloatToStr((mins[property] + maxs[property]) / 2), unit};
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(property);
+        f.page->cbxYAxis->setCurrentIndex(property);
+        const QStringList both = expected + expected;
+        QCOMPARE(f.axisLabels(), both);
+
+        // Independent of range, categories and filters.
+        f.page->edRange->setText(QStringLiteral("3-9"));
+        QCOMPARE(f.axisLabels(), both);
+        f.setCategories({3});
+        QCOMPARE(f.axisLabels(), both);
+        TFilter filter;
+        filter.Kind = fkMass;
+        filter.Min = 0;
+        filter.Max = 1000;
+        ElemList->AddFilter(filter);
+        f.page->cbChartApplyFilters->setChecked(true);
+        f.page->DiscardChartSeries();
+        f.page->RefreshChart();
+        QCOMPARE(f.axisLabels(), both);
+        f.page->btnFullRangeClick();
+        QCOMPARE(f.axisLabels(), both);
+    }
+
+    void appearance()
+    {
+        Fixture f;
+        QChart *c = f.page->chart();
+        QCOMPARE(c->plotAreaBackgroundBrush().color(), QColor(Qt::black));
+        QCOMPARE(c->plotAreaBackgroundPen().color(), QColor(Qt::white));
+        QCOMPARE(f.page->axisX()->gridLineColor(), QColor(Qt::gray));
+        QCOMPARE(f.page->axisY()->gridLineColor(), QColor(Qt::gray));
+        TChartSeries *s = f.page->chartSeries();
+        QCOMPARE(s->Line->name(), QStringLiteral("line"));
+        QCOMPARE(s->Line->pen().color(), QColor(0, 128, 128));
+        QCOMPARE(s->Marks->brush().color(), kLime);
+        QCOMPARE(s->Marks->markerShape(), QScatterSeries::MarkerShapeRectangle);
+        QCOMPARE(s->UnknownMarks->brush().color(), kRed);
+        // Exactly the page's three series are on the chart, whatever was rebuilt before.
+        f.page->cbxChartLabelsChange();
+        f.page->cbxChartLabelsChange();
+        QCOMPARE(c->series().size(), 3);
+    }
+
+    void drawnPicture()
+    {
+        Fixture f;
+        f.page->cbDrawLines->setChecked(true);
+        f.page->cbxChartLabels->setCurrentIndex(2);
+        f.widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.widget.get()));
+        QTest::qWait(20);
+        const QImage shot = f.page->Chart->grab().toImage();
+        QVERIFY(!shot.isNull());
+        const QString out = qEnvironmentVariable("QUELVARA_CHART_SHOT");
+        if (!out.isEmpty())
+            f.widget->grab().save(out);
+        // The plot area is black and holds lime marks and navy labels.
+        const QRect area = f.page->chart()->plotArea().toRect();
+        const QPoint corner = f.page->Chart->mapFromScene(area.topLeft() + QPoint(3, area.height() - 3));
+        QCOMPARE(shot.pixelColor(corner), QColor(Qt::black));
+        int lime = 0, navy = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor px = shot.pixelColor(x, y);
+                lime += px == kLime;
+                navy += px == QColor(0, 0, 128);
+            }
+        QVERIFY2(lime > 112 * 10, qPrintable(QString::number(lime)));
+        QVERIFY(navy > 112 * 20);
+    }
+};
+
+QUELVARA_TEST_MAIN(TestChartPage)
+#include "tst_frmChartPage.moc"

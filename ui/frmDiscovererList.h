@@ -1,0 +1,44 @@
+#pragma once
+// The discoverer list: every person credited with discovering an element, and for the
+// chosen name the elements credited to it, with a link to the person's article.
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class TDiscovererListForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TDiscovererListForm(QWidget *parent = nullptr);
+    ~TDiscovererListForm() override;
+
+    QListWidget *lbDiscoverer = nullptr;
+    QLabel *lblDiscoName = nullptr;
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *memElements = nullptr;
+    QPushButton *btnWikipedia = nullptr;
+    QPushButton *btnClose = nullptr;
+
+    // The article address of the name shown in lblDiscoName.
+    QString ArticleAddress() const;
+
+public slots:
+    void FormCreate();
+    void lbDiscovererClick();
+    void btnWikipediaClick();
+    void btnCloseClick();
+};
+
+// The elements credited to `name` (exact, case-sensitive match of one comma-separated field
+// of Discoverer), one line "Name (Symbol) in Year" per match, in atomic-number order.
+QStringList DiscoveredElementLines(const QString &name);
+
+// The one discoverer window, null while none exists.
+extern TDiscovererListForm *DiscovererListForm;
+
+// The Tools menu's "Discoverer list": creates and shows the window on first use, otherwise
+// hides it when shown and shows it again when hidden.
+void ToggleDiscovererList();

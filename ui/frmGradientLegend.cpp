@@ -1,0 +1,104 @@
+#include "ui/frmGradientLegend.h"
+
+#include "data/uColorSettings.h"
+#include "text/ustrings.h"
+#include "ui/uPanel.h"
+
+#include <QLabel>
+
+TGradientLegendForm *GradientLegendForm = nullptr;
+
+namespace {
+struct TLegendTexts {
+    QString (*Max)();
+    QString (*Min)();
+    QString (*Unknow)();
+    QString (*Info)();
+};
+
+// Indexed by layout - 2.
+const TLegendTexts kTexts[LayoutCount - 2] = {
+    {ustrings::rsmaxmass, ustrings::rsminmass, ustrings::rsunknowval, ustrings::rsmassdetails},
+    {ustrings::rsmaxdate, ustrings::rsmindate, ustrings::rsknownfromantiq, ustrings::rsdatedetails},
+    {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsunknowval, ustrings::rsmeltingptdetails},
+    {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsunknowval, ustrings::rsboilingptdetails},
+    {ustrings::rsmaxelecaffinity, ustrings::rsminelecaffinity, ustrings::rsunknowval,
+     ustrings::rselecaffinitydetails},
+    {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rsunknowval, ustrings::rscovalentrddetails},
+    {ustrings::rsmaxvanderwaalsrd, ustrings::rsminvanderwaalsrd, ustrings::rsunknowval,
+     ustrings::rsvanderwaalsrddetails},
+    {ustrings::rsmaxfie, ustrings::rsminfie, ustrings::rsunknowval, ustrings::rsfiedetails},
+    {ustrings::rsmaxsie, ustrings::rsminsie, ustrings::rsunknowval, ustrings::rssiedetails},
+    {ustrings::rsmaxtie, ustrings::rsmintie, ustrings::rsunknowval, ustrings::rstiedetails},
+    {ustrings::rsmaxelectroneg, ustrings::rsminelectroneg, ustrings::rsunknowval, ustrings::rselectronegdetails},
+};
+} // namespace
+
+TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("GradientLegendForm"));
+    resize(280, 111);
+
+    auto swatch = [this](const char *name, const QString &accessibleName, int y) {
+        auto *panel = new TPanel(this, QLatin1String(name));
+        panel->setGeometry(11, y, 16, 16);
+        panel->setAccessibleName(accessibleName);
+        return panel;
+    };
+    auto label = [this](const char *name, const QString &caption, int y, int width, int height) {
+        auto *lb = new QLabel(caption, this);
+        lb->setObjectName(QLatin1String(name));
+        lb->setGeometry(35, y, width, height);
+        lb->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return lb;
+    };
+    pnMin = swatch("pnMin", tr("Minimum"), 7);
+    pnMax = swatch("pnMax", tr("Maximum"), 24);
+    pnUnknow = swatch("pnUnknow", tr("Unknown"), 40);
+    pnNonAppl = swatch("pnNonAppl", tr("Non applyable"), 56);
+    lbMin = label("lbMin", QString(), 7, 237, 17);
+    lbMin->setWordWrap(true);
+    lbMax = label("lbMax", QString(), 24, 220, 16);
+    lbMax->setWordWrap(true);
+    lbUnknow = label("lbUnknow", ustrings::rsunknowval(), 40, 237, 16);
+    lbNonAppl = label("lbNonAppl", tr("Non applyable"), 56, 237, 16);
+    lbInfo = new QLabel(this);
+    lbInfo->setObjectName(QStringLiteral("lbInfo"));
+    lbInfo->setGeometry(11, 72, 256, 40);
+    lbInfo->setWordWrap(true);
+    lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+TGradientLegendForm::~TGradientLegendForm()
+{
+    if (GradientLegendForm == this)
+        GradientLegendForm = nullptr;
+}
+
+void TGradientLegendForm::SetLayout(int layout)
+{
+    if (!IsValidLayout(layout) || LayoutInfo(layout).Rule != lrGradient)
+        return;
+    const TLegendTexts &t = kTexts[layout - 2];
+    lbMax->setText(t.Max());
+    lbMin->setText(t.Min());
+    lbUnknow->setText(t.Unknow());
+    lbInfo->setText(t.Info());
+    const bool nonApplicable = PropertyInfo(LayoutInfo(layout).Property).HasNotApplicable;
+    pnNonAppl->setVisible(nonApplicable);
+    lbNonAppl->setVisible(nonApplicable);
+}
+
+void TGradientLegendForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TGradientLegendForm::FormShow()
+{
+    pnMin->setColor(GradMinColor);
+    pnMax->setColor(GradMaxColor);
+    pnUnknow->setColor(GradUnknowColor);
+    pnNonAppl->setColor(GradNonApplColor);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Legend of the gradient layouts: minimum, maximum, unknown and not-applicable swatches
+// with the texts of the chosen property.
+#include <QWidget>
+
+class QLabel;
+class TPanel;
+
+class TGradientLegendForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TGradientLegendForm(QWidget *parent = nullptr);
+    ~TGradientLegendForm() override;
+
+    // Texts of gradient layout 2..12; the "Non applyable" row shows only for the second and
+    // third ionisation energies. Any other layout changes nothing.
+    void SetLayout(int layout);
+
+    TPanel *pnMin = nullptr;
+    TPanel *pnMax = nullptr;
+    TPanel *pnUnknow = nullptr;
+    TPanel *pnNonAppl = nullptr;
+    QLabel *lbMin = nullptr;
+    QLabel *lbMax = nullptr;
+    QLabel *lbUnknow = nullptr;
+    QLabel *lbNonAppl = nullptr;
+    QLabel *lbInfo = nullptr;
+
+public slots:
+    // Paints the swatches from the current colour settings.
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+// The one gradient legend, created by the main window's first showing.
+extern TGradientLegendForm *GradientLegendForm;

@@ -1,0 +1,6 @@
+#pragma once
+// Gives a form's bitmap buttons their icons (Part 1.4, F): every QAbstractButton below the
+// form whose property "tag" is set and not -1 gets icon number tag of IconList.
+class QWidget;
+
+void InitButtonGlyphs(QWidget *form);

@@ -1,0 +1,11 @@
+#include "ui/uMenuIcons.h"
+
+#include "app/uIconManager.h"
+
+#include <QAction>
+
+void SetMenuIcon(QAction *action, int index)
+{
+    if (action)
+        action->setIcon(IconByNumber(index));
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Menu items pick their icon from IconList by number, as an image index (Part 3.1).
+class QAction;
+
+// Gives `action` icon number `index` of IconList; with -1 or an icon that is not loaded,
+// the action keeps no icon.
+void SetMenuIcon(QAction *action, int index);
