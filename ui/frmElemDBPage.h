@@ -1,0 +1,50 @@
+#pragma once
+// The "Elements database" tab: every element with every field, sortable by any column.
+#include <QObject>
+#include <QVector>
+#include <Qt>
+
+class QCheckBox;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+class TTableForm;
+
+class TElemDBPage : public QObject
+{
+    Q_OBJECT
+public:
+    TElemDBPage(TTableForm *form, QWidget *page);
+
+    QTableWidget *tvElemDB = nullptr;
+    QCheckBox *cbDBApplyFilters = nullptr;
+    QPushButton *btnDBCopy = nullptr;
+    QPushButton *btnDBExportCSV = nullptr;
+
+    // Atomic numbers of the rows, top to bottom.
+    QVector<int> VisibleNumbers() const { return FRows; }
+    int SortColumn() const { return FSortColumn; }
+    Qt::SortOrder SortOrder() const { return FSortOrder; }
+
+public slots:
+    // Rebuilds the rows from the element list, the filters (when applied) and the order.
+    void RefreshElemDB();
+    void tvElemDBHeaderClick(int column);
+    void cbDBApplyFiltersChange();
+    void btnDBCopyClick();
+    void btnDBExportCSVClick();
+    // Opens the element of the current row on the "List" tab.
+    void tvElemDBOpenRow();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QVector<int> selectedNumbers() const;
+
+    TTableForm *FForm;
+    QWidget *FPage;
+    QVector<int> FRows;
+    int FSortColumn = 0;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+};
