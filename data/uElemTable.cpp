@@ -5,7 +5,8 @@
 // covalent radii of Cordero et al. (2008); van der Waals radii of Bondi (1964) and Mantina
 // et al. (2009) where a radius is tabulated; ionisation energies and Pauling
 // electronegativities as commonly tabulated (NIST, CRC Handbook); melting and boiling points
-// and electron affinities from the Blue Obelisk element data and the CRC Handbook.
+// and electron affinities from the Blue Obelisk element data and the CRC Handbook (for cerium
+// to lutetium the affinity is that data's common estimate of 0.5 eV).
 // The unknown markers (0, -1, empty text) are described in uElements.h.
 #include "data/uElements.h"
 
@@ -219,7 +220,7 @@ constexpr TElementRow kRows[] = {
      "From the Latin \"Germania\", Germany, where it was discovered.",
      atMetalloid, 'p', 1211.4, 3106.0, 1.23271, "[Ar] 3d10 4s2 4p2",
      120, 0, {762.0, 1537.5, 3302.1}, 2.01, "", 32},
-    // Arsenic
+    // Arsenic (melts only under pressure; sublimes at the boiling point given)
     {"Arsenic", "As", 74.9216, "7440-38-2", 0, "",
      "From the Greek \"arsenikon\", the yellow pigment orpiment, a word that was linked to \"arsenikos\", "
      "potent or male.",
@@ -621,7 +622,7 @@ constexpr TElementRow kRows[] = {
      "Named in honour of Niels Bohr, one of the founders of quantum theory.",
      atTransMetal, 'd', 0.0, 0.0, 0.0, "[Rn] 5f14 6d5 7s2",
      0, 0, {0.0, 0.0, 0.0}, -1.0, "9.8 s", 107},
-    // Hassium
+    // Hassium (van der Waals radius estimated, no measurement exists)
     {"Hassium", "Hs", 270.0, "54037-57-9", 1984, "Peter Armbruster, Gottfried Münzenberg",
      "From \"Hassia\", the Latin name of the German state of Hesse, where it was first made.",
      atTransMetal, 'd', 0.0, 0.0, 0.0, "[Rn] 5f14 6d6 7s2",
@@ -686,7 +687,10 @@ TElement toElement(const TElementRow &r)
     e.Electronegativity = r.Electronegativity;
     e.HalfLife = QString::fromUtf8(r.HalfLife);
     e.Number = r.Number;
-    e.Wikipedia = QString::fromLatin1(WikipediaBaseAddress) + e.Name;
+    // The article is named after the element, except where that title belongs to a
+    // disambiguation page.
+    e.Wikipedia = QString::fromLatin1(WikipediaBaseAddress) +
+                  (e.Name == QLatin1String("Mercury") ? QStringLiteral("Mercury_(element)") : e.Name);
     return e;
 }
 

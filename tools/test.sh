@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quelvara and runs the whole test suite headless, twice: a normal build, and a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer where any report fails.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer where any report fails; then
+# the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -14,3 +15,5 @@ for cfg in build-test:-DQUELVARA_SANITIZE=OFF build-asan:-DQUELVARA_SANITIZE=ON;
     cmake --build "$dir" -j"$jobs"
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs"
 done
+# Every fuzz target for 30 seconds; a crash, hang or sanitizer report fails the run.
+bash tools/fuzz.sh 30

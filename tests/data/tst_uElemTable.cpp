@@ -31,11 +31,11 @@ int numberOf(const QString &symbol)
 }
 
 // "He Be Ac..Cn": single symbols and inclusive ranges in atomic-number order.
-QSet<QString> symbolSet(const char *spec)
+QSet<QString> symbolSet(const char *list)
 {
     QSet<QString> result;
     const QStringList all = QString::fromLatin1(kSymbols).split(' ');
-    for (const QString &item : QString::fromLatin1(spec).split(' ', Qt::SkipEmptyParts)) {
+    for (const QString &item : QString::fromLatin1(list).split(' ', Qt::SkipEmptyParts)) {
         const int dots = item.indexOf(QLatin1String(".."));
         if (dots < 0) {
             result.insert(item);
@@ -430,8 +430,10 @@ private slots:
     void wikipedia()
     {
         QCOMPARE(QString::fromLatin1(WikipediaBaseAddress), QStringLiteral("https://en.wikipedia.org/wiki/"));
-        for (int n = 1; n <= ElementCount; ++n)
-            QCOMPARE(elem(n).Wikipedia, QString::fromLatin1(WikipediaBaseAddress) + elem(n).Name);
+        for (int n = 1; n <= ElementCount; ++n) {
+            const QString article = n == 80 ? QStringLiteral("Mercury_(element)") : elem(n).Name;
+            QCOMPARE(elem(n).Wikipedia, QString::fromLatin1(WikipediaBaseAddress) + article);
+        }
     }
 
     void meltingBelowBoiling()
