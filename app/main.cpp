@@ -5,7 +5,6 @@
 #include "ui/uMainForm.h"
 
 #include <QApplication>
-#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -20,8 +19,10 @@ int main(int argc, char **argv)
 
     BeginStep(QStringLiteral("-- Initializing Forms... "));
     QApplication::setWindowIcon(ApplicationIcon());
-    auto form = std::make_unique<TTableForm>();
-    EndRunWhenClosed(form.get());
+    // Like the element list, the windows live until the process ends (Part 1.1): nothing is
+    // torn down after the last log line.
+    auto *form = new TTableForm;
+    EndRunWhenClosed(form);
     EndStep();
 
     LogReady();

@@ -189,7 +189,12 @@ QString GetProgramDir()
 
 QString GetInstallPrefix()
 {
-    QString candidate = GetProgramDir() + QStringLiteral("../");
+    return InstallPrefixFor(GetProgramDir());
+}
+
+QString InstallPrefixFor(const QString &programDir)
+{
+    QString candidate = programDir + QStringLiteral("../");
     const int code = ExpandPath(candidate, candidate);
     if (code <= 0) {
         DebugLog(QStringLiteral("Invalid installation prefix, is it dev mode?"), vlLow);

@@ -26,6 +26,8 @@ QString GetProgramDir();
 // The installation prefix: the program's directory + "../", else "/usr/local/" or "/usr/"
 // when those hold share/quelvara. Logs on every call.
 QString GetInstallPrefix();
+// The same for a program in `programDir` (tests).
+QString InstallPrefixFor(const QString &programDir);
 
 // The user's home directory with a trailing "/": HOME, else TEMP, TMP, TMPDIR, "/tmp/".
 QString HomeDirectory();

@@ -22,7 +22,8 @@ QString SearchPictureIn(const QString &directory, const QString &symbol)
             }
         }
     }
-    DebugLog(QStringLiteral("Path ") + directory + QStringLiteral(" checked for pictures with result: ") + result,
+    DebugLog(QStringLiteral("Path ") + directory + QStringLiteral(" checked for pictures with result: ") +
+                 result,
              vlHigh);
     return result;
 }

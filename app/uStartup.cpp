@@ -33,6 +33,8 @@ void onQuitSignal(int)
 void PrepareProcess()
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A log reader that went away must not end the program (write errors are ignored).
+    std::signal(SIGPIPE, SIG_IGN);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

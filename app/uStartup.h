@@ -4,7 +4,8 @@
 #include <QString>
 
 // Before the application object exists: line-buffered standard output (the log is read
-// as it comes), no GLX probe on X11 unless the user chose one, high-DPI scaling and pixmaps.
+// as it comes) whose write errors never stop the program, no GLX probe on X11 unless the
+// user chose one, high-DPI scaling and pixmaps.
 void PrepareProcess();
 
 // SIGINT and SIGTERM end the event loop as "E&xit" does: the handler only writes to a

@@ -1,4 +1,5 @@
 # Manual page, AppStream metadata and the Debian package (cpack -G DEB).
+install(FILES ${PROJECT_SOURCE_DIR}/doc/manual.html DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/dist/quelvara.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/org.quelvara.Quelvara.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

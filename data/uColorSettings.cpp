@@ -138,8 +138,8 @@ bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &ex
             const double min = extremes.Min(id);
             const double max = extremes.Max(id);
             if (PropertyInfo(id).IsInteger)
-                colors.Background = GradientColorInt(int32_t(min), int32_t(max), int32_t(v), GradMinColor,
-                                                     GradMaxColor);
+                colors.Background =
+                    GradientColorInt(int32_t(min), int32_t(max), int32_t(v), GradMinColor, GradMaxColor);
             else
                 colors.Background = GradientColorReal(GradMinColor, GradMaxColor, min, max, v);
         }

@@ -25,11 +25,16 @@ private:
     static std::size_t index(char bloc)
     {
         switch (bloc) {
-        case 's': return 0;
-        case 'p': return 1;
-        case 'd': return 2;
-        case 'f': return 3;
-        default: return 4;
+        case 's':
+            return 0;
+        case 'p':
+            return 1;
+        case 'd':
+            return 2;
+        case 'f':
+            return 3;
+        default:
+            return 4;
         }
     }
     std::array<QColor, 5> m_colors;

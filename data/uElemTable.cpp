@@ -495,7 +495,7 @@ constexpr TElementRow kRows[] = {
     {"Polonium", "Po", 209.0, "7440-08-6", 1898, "Pierre Curie, Marie Curie",
      "Named after Poland, the native country of Marie Curie.",
      atMetalloid, 'p', 527.0, 1235.0, 1.9, "[Xe] 4f14 5d10 6s2 6p4",
-     140, 0, {812.1, 0.0, 0.0}, 2.0, "125 y", 84},
+     140, 0, {812.1, 0.0, 0.0}, 2.0, "103 y", 84},
     // Astatine
     {"Astatine", "At", 210.0, "7440-68-8", 1940, "Dale R. Corson, Kenneth Ross MacKenzie, Emilio Segrè",
      "From the Greek \"astatos\", unstable, because all its isotopes decay quickly.",

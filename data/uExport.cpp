@@ -6,7 +6,6 @@
 #include "text/ustrings.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -15,15 +14,15 @@ namespace {
 // Family names as written to the files. They are data, not user interface, so the
 // file contents do not depend on the language the program runs in.
 const char *const ExportFamilyNames[FamilyCount] = {
-    "Alkaline",      // atAlkaline
-    "Rare earth",    // atRareEarth
-    "Non-metal",     // atNonMetal
-    "Alkalie metal", // atAlkalieMetal
-    "Other metal",   // atOtherMetal
-    "Halogen",       // atHalogen
+    "Alkaline",         // atAlkaline
+    "Rare earth",       // atRareEarth
+    "Non-metal",        // atNonMetal
+    "Alkalie metal",    // atAlkalieMetal
+    "Other metal",      // atOtherMetal
+    "Halogen",          // atHalogen
     "Transition metal", // atTransMetal
-    "Noble gas",     // atNobleGas
-    "Metalloid",     // atMetalloid
+    "Noble gas",        // atNobleGas
+    "Metalloid",        // atMetalloid
 };
 
 QString familyText(int family)

@@ -13,9 +13,17 @@ namespace {
 
 // Editor order: items 2, 3 and 4 are not in enumeration order.
 constexpr TFilterKind KindOfIndex[FilterKindIndexCount] = {
-    fkDate,         fkMass,           fkElectronicAffinity,     fkMeltingPoint,
-    fkBoilingPoint, fkCovalentRadius, fkVanDerWaalsRadius,      fkFirstIonisationEnergy,
-    fkSecondIonisationEnergy,         fkThirdIonisationEnergy,  fkElectronegativity,
+    fkDate,
+    fkMass,
+    fkElectronicAffinity,
+    fkMeltingPoint,
+    fkBoilingPoint,
+    fkCovalentRadius,
+    fkVanDerWaalsRadius,
+    fkFirstIonisationEnergy,
+    fkSecondIonisationEnergy,
+    fkThirdIonisationEnergy,
+    fkElectronegativity,
 };
 
 QString key(const char *name, qint64 index)
@@ -59,10 +67,10 @@ TFilterKind IndexToFilterKind(int index)
     return KindOfIndex[index];
 }
 
-int FilterKindToIndex(TFilterKind kind)
+int FilterKindToIndex(int kind)
 {
     for (int i = 0; i < FilterKindIndexCount; ++i)
-        if (KindOfIndex[i] == kind)
+        if (int(KindOfIndex[i]) == kind)
             return i;
     return -1;
 }
@@ -131,8 +139,8 @@ ReadResult Read(const IniDocument &doc, TElemList &list)
         *value = doc.readFloat(section, k, 0.0, &ok);
         if (!ok) {
             flushSuppressed();
-            const QString text = ustrings::erfilternotanumber().arg(QString::number(i), k,
-                                                                   shortened(doc.value(section, k)));
+            const QString text =
+                ustrings::erfilternotanumber().arg(QString::number(i), k, shortened(doc.value(section, k)));
             logError(text);
             r.Errors.append(text);
             r.Stopped = true;

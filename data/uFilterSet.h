@@ -14,8 +14,8 @@ constexpr int FilterKindIndexCount = 11;
 
 // Editor item index -> kind; an index outside 0..10 gives fkDate (item 0).
 TFilterKind IndexToFilterKind(int index);
-// Kind -> editor item index; -1 for a value outside the enumeration.
-int FilterKindToIndex(TFilterKind kind);
+// Kind (a TFilterKind ordinal) -> editor item index; -1 for a value outside the enumeration.
+int FilterKindToIndex(int kind);
 
 namespace FilterSet {
 
@@ -25,8 +25,8 @@ extern const char *const Section; // "FilterSet"
 constexpr int MaxIndexErrors = 10;
 
 struct ReadResult {
-    int Added = 0;      // filters appended to the list
-    QStringList Errors; // texts for the user, one message box each, in order
+    int Added = 0;        // filters appended to the list
+    QStringList Errors;   // texts for the user, one message box each, in order
     bool Stopped = false; // loading stopped at a bound that is not a number
 };
 

@@ -149,8 +149,13 @@ bool IniDocument::save(const QString &fileName, QString *error) const
     if (!QDir().mkpath(dir))
         return fail(QStringLiteral("Unable to create the folder %1").arg(dir));
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The temporary file beside the target gives no reason of its own.
+        const QString why = file.errorString();
+        if (why.isEmpty() || why == QLatin1String("Unknown error"))
+            return fail(QStringLiteral("Unable to create a file in the folder %1").arg(dir));
+        return fail(why);
+    }
     const QByteArray bytes = toBytes();
     if (file.write(bytes) != bytes.size()) {
         const QString why = file.errorString();

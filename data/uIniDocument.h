@@ -42,7 +42,8 @@ public:
     // Typed readers: `ok` is true when the key is present and its value converts;
     // otherwise the default is returned.
     int readInteger(const QString &section, const QString &key, int defaultValue, bool *ok = nullptr) const;
-    double readFloat(const QString &section, const QString &key, double defaultValue, bool *ok = nullptr) const;
+    double readFloat(const QString &section, const QString &key, double defaultValue,
+                     bool *ok = nullptr) const;
     // "1"/"0", "true"/"false", "yes"/"no", "on"/"off" (any case); other integers: not 0.
     bool readBool(const QString &section, const QString &key, bool defaultValue, bool *ok = nullptr) const;
 
@@ -53,12 +54,12 @@ public:
 
 private:
     struct Line {
-        QByteArray Raw;  // the line as read or last written, without line end
-        QString Key;     // empty: not a key line
+        QByteArray Raw; // the line as read or last written, without line end
+        QString Key;    // empty: not a key line
         QString Value;
     };
     struct Section {
-        QString Name;           // empty for the lines before the first header
+        QString Name; // empty for the lines before the first header
         bool HasHeader = false;
         QByteArray HeaderRaw;
         QVector<Line> Lines;

@@ -73,3 +73,18 @@ QString PropertyTextWithUnit(const TElement &e, TPropertyId id)
         return text;
     return text + QLatin1Char(' ') + QLatin1String(unit);
 }
+
+QString HalfLifeText(const QString &stored)
+{
+    if (stored.isEmpty())
+        return ustrings::rsnoradioactivity();
+    const QString value = stored.left(stored.size() - 1);
+    switch (stored.back().unicode()) {
+    case 'y': return value + ustrings::rsyears();
+    case 'd': return value + ustrings::rsdays();
+    case 'h': return value + ustrings::rshours();
+    case 'm': return value + ustrings::rsminutes();
+    case 's': return value + ustrings::rsseconds();
+    default: return stored;
+    }
+}

@@ -46,3 +46,7 @@ bool PropertyIsKnown(const TElement &e, TPropertyId id);
 QString PropertyText(const TElement &e, TPropertyId id);
 // The same, followed by a blank and the unit when the value is known and has a unit.
 QString PropertyTextWithUnit(const TElement &e, TPropertyId id);
+
+// The half-life as the user reads it ("8.9 minutes"), or the text for an element that is
+// not particularly radioactive.
+QString HalfLifeText(const QString &stored);

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -61,6 +62,9 @@ TAddForm::TAddForm(QWidget *parent) : QDialog(parent)
     main->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The spin box signals only value changes; clearing its text must disable OK too.
+    if (auto *text = Edit->findChild<QLineEdit *>())
+        connect(text, &QLineEdit::textChanged, this, &TAddForm::EditChange);
     connect(Edit, &QSpinBox::textChanged, this, &TAddForm::EditChange);
     Edit->installEventFilter(this);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

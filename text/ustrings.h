@@ -154,4 +154,28 @@ inline QString rssavelog() { return tr("Save console log"); }
 inline QString rstextfiles() { return tr("Text files (*.txt);;All files (*)"); }
 inline QString ersavelog() { return tr("Unable to save the console log to %1: %2"); }
 
+// --- elements database tab ---
+inline QString rsdbnumber() { return tr("No."); }
+inline QString rsdbsymbol() { return tr("Symbol"); }
+inline QString rsdbname() { return tr("Name"); }
+inline QString rsdbfamily() { return tr("Family"); }
+inline QString rsdbblock() { return tr("Block"); }
+inline QString rsdbmass() { return tr("Mass"); }
+inline QString rsdbyear() { return tr("Discovery year"); }
+inline QString rsdbdiscoverers() { return tr("Discoverers"); }
+inline QString rsdbmelting() { return tr("Melting point"); }
+inline QString rsdbboiling() { return tr("Boiling point"); }
+inline QString rsdbaffinity() { return tr("Electron affinity"); }
+inline QString rsdbconfiguration() { return tr("Electron configuration"); }
+inline QString rsdbcovalent() { return tr("Covalent radius"); }
+inline QString rsdbvanderwaals() { return tr("Van der Waals radius"); }
+inline QString rsdbionisation1() { return tr("First ionisation energy"); }
+inline QString rsdbionisation2() { return tr("Second ionisation energy"); }
+inline QString rsdbionisation3() { return tr("Third ionisation energy"); }
+inline QString rsdbelectronegativity() { return tr("Electronegativity"); }
+inline QString rsdbhalflife() { return tr("Half-life"); }
+inline QString rsdbexportcaption() { return tr("Export elements as CSV"); }
+inline QString rscsvfiles() { return tr("CSV files (*.csv);;All files (*)"); }
+inline QString erdbexport() { return tr("Unable to write %1: %2"); }
+
 } // namespace ustrings

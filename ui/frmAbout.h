@@ -30,7 +30,7 @@ public:
     QPushButton *btnClose = nullptr;
 
     QLabel *lbDescription = nullptr;
-    QLabel *Label1 = nullptr; // compiler and library
+    QLabel *Label1 = nullptr;  // compiler and library
     QLabel *Label18 = nullptr; // "Read the full license."
 
     // Every label that opens its caption when clicked, in tab order.

@@ -3,6 +3,7 @@
 #include "data/uColorSettings.h"
 #include "ui/uPanel.h"
 
+#include <QApplication>
 #include <QLabel>
 
 TBlocLegendForm *BlocLegendForm = nullptr;
@@ -11,6 +12,10 @@ TBlocLegendForm::TBlocLegendForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("BlocLegendForm"));
     resize(155, 80);
+    // Laid out in pixels: the texts are sized in pixels too, so that they fit their rows.
+    QFont legendFont = QApplication::font();
+    legendFont.setPixelSize(11);
+    setFont(legendFont);
 
     auto row = [this](const char *panelName, const char *labelName, const QString &caption, int y,
                       QLabel *&label) {

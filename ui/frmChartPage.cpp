@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -86,15 +87,18 @@ QString unitText(int property)
     }
 }
 
-// Distance between axis ticks: 1, 2 or 5 times a power of ten, about eight ticks per span.
-qreal niceInterval(qreal span)
+// Distance between axis ticks: the smallest of 1, 2 or 5 times a power of ten that gives
+// at most maxTicks intervals over the span.
+qreal niceInterval(qreal span, int maxTicks)
 {
-    if (!(span > 0))
+    if (!(span > 0) || maxTicks < 1)
         return 1.0;
-    const qreal raw = span / 8.0;
+    const qreal raw = span / maxTicks;
     const qreal magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const qreal f = raw / magnitude;
-    return magnitude * (f < 1.5 ? 1.0 : f < 3.5 ? 2.0 : f < 7.5 ? 5.0 : 10.0);
+    for (qreal f : {1.0, 2.0, 5.0, 10.0})
+        if (f * magnitude >= raw * (1 - 1e-9))
+            return f * magnitude;
+    return 10.0 * magnitude;
 }
 
 // Full extent of one axis: the data range with a small margin, then the user bounds that
@@ -423,6 +427,9 @@ void TChartPage::buildControls()
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
+    clbRange->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    clbRange->setMinimumWidth(clbRange->sizeHintForColumn(0) + 2 * clbRange->frameWidth() + 8);
+    clbRange->setMinimumHeight(ChartCategoryCount * clbRange->sizeHintForRow(0) + 2 * clbRange->frameWidth());
     cbChartApplyFilters = new QCheckBox(tr("Apply filters"));
     cbChartApplyFilters->setObjectName(QStringLiteral("cbChartApplyFilters"));
     {
@@ -450,8 +457,11 @@ void TChartPage::buildControls()
     sedYStart = spin("sedYStart");
     sedYEnd = spin("sedYEnd");
 
-    // Layout: chart with the bound editors below it, then two control columns.
-    auto *bounds = new QHBoxLayout;
+    // Layout: the chart with the axis choices and bounds below it; on the right the range,
+    // the categories and the drawing options.
+    auto *bounds = new QGridLayout;
+    bounds->setContentsMargins(2, 0, 2, 0);
+    int row = 0;
     for (auto [name, text, box] : {std::make_tuple("lbXStart", tr("X start:"), sedXStart),
                                    std::make_tuple("lbXEnd", tr("X end:"), sedXEnd),
                                    std::make_tuple("lbYStart", tr("Y start:"), sedYStart),
@@ -459,36 +469,35 @@ void TChartPage::buildControls()
         auto *l = new QLabel(text);
         l->setObjectName(QLatin1String(name));
         l->setBuddy(box);
-        bounds->addWidget(l);
-        bounds->addWidget(box, 1);
+        bounds->addWidget(l, row, 0);
+        bounds->addWidget(box, row, 1);
+        ++row;
     }
+    bounds->setColumnStretch(1, 1);
+
+    auto *below = new QHBoxLayout;
+    below->addWidget(gbX, 1);
+    below->addWidget(gbY, 1);
+    below->addLayout(bounds);
+
     auto *left = new QVBoxLayout;
     left->addWidget(Chart, 1);
-    left->addLayout(bounds);
+    left->addLayout(below);
 
-    auto *middle = new QVBoxLayout;
-    middle->addWidget(gbX);
-    middle->addWidget(gbY);
-    middle->addWidget(cbDrawLines);
-    middle->addWidget(cbChartUnknowVal);
+    auto *right = new QVBoxLayout;
+    right->addWidget(gbRange);
+    right->addWidget(cbDrawLines);
+    right->addWidget(cbChartUnknowVal);
     auto *labelsRow = new QHBoxLayout;
     labelsRow->addWidget(lbLabels);
     labelsRow->addWidget(cbxChartLabels, 1);
-    middle->addLayout(labelsRow);
-    middle->addStretch(1);
-
-    auto *columns = new QWidget(FPage);
-    columns->setObjectName(QStringLiteral("pnChartOptions"));
-    columns->setFixedWidth(410);
-    auto *cols = new QHBoxLayout(columns);
-    cols->setContentsMargins(0, 0, 0, 0);
-    cols->addLayout(middle, 1);
-    cols->addWidget(gbRange, 1);
+    right->addLayout(labelsRow);
+    right->addStretch(1);
 
     auto *page = new QHBoxLayout(FPage);
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(left, 1);
-    page->addWidget(columns);
+    page->addLayout(right);
 
     connect(cbxXAxis, qOverload<int>(&QComboBox::currentIndexChanged), this, &TChartPage::cbxXAxisChange);
     connect(cbxYAxis, qOverload<int>(&QComboBox::currentIndexChanged), this, &TChartPage::cbxYAxisChange);
@@ -674,12 +683,28 @@ void TChartPage::zoomFull()
     qreal lo, hi;
     axisRange(any, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
     FAxisX->setRange(lo, hi);
-    FAxisX->setTickInterval(niceInterval(hi - lo));
     axisRange(any, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
     FAxisY->setRange(lo, hi);
-    FAxisY->setTickInterval(niceInterval(hi - lo));
+    updateTickIntervals();
     if (FChartSeries)
         FChartSeries->PlaceLabels();
+}
+
+void TChartPage::updateTickIntervals()
+{
+    if (!FChart || !FAxisX || !FAxisY)
+        return;
+    // The chart shows a tick label as "..." when the label does not fit in its share of the
+    // axis, so the number of ticks follows the chart's size. Until the chart has been laid
+    // out, the size of the tab is a fair guess.
+    QSizeF size = FChart->size();
+    if (size.width() < 100 || size.height() < 100)
+        size = QSizeF(700, 360);
+    const QFontMetricsF fm(FAxisY->labelsFont());
+    const int yTicks = std::clamp(int(size.height() / (fm.height() + 24)), 2, 12);
+    const int xTicks = std::clamp(int(size.width() / (fm.horizontalAdvance(QStringLiteral("-0000.0")) + 16)), 2, 12);
+    FAxisX->setTickInterval(niceInterval(FAxisX->max() - FAxisX->min(), xTicks));
+    FAxisY->setTickInterval(niceInterval(FAxisY->max() - FAxisY->min(), yTicks));
 }
 
 void TChartPage::scheduleLabelPlacement()
@@ -687,12 +712,18 @@ void TChartPage::scheduleLabelPlacement()
     if (FPlacementPending)
         return;
     FPlacementPending = true;
-    QMetaObject::invokeMethod(this, "PlaceLabels", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "chartGeometryChanged", Qt::QueuedConnection);
+}
+
+void TChartPage::chartGeometryChanged()
+{
+    FPlacementPending = false;
+    updateTickIntervals();
+    PlaceLabels();
 }
 
 void TChartPage::PlaceLabels()
 {
-    FPlacementPending = false;
     if (FChartSeries)
         FChartSeries->PlaceLabels();
 }

@@ -163,7 +163,12 @@ public slots:
     void sedYEndChange();
     void mnuFullZoomClick();
 
+    // Moves the point labels to their points (they follow by themselves on every change of
+    // the plot area or the axis ranges).
     void PlaceLabels();
+
+private slots:
+    void chartGeometryChanged();
 
 private:
     void buildControls();
@@ -173,6 +178,7 @@ private:
     void zoomFull();
     void applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
                     bool &use, double &bound);
+    void updateTickIntervals();
     void scheduleLabelPlacement();
 
     TTableForm *FForm;

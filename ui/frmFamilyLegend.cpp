@@ -3,6 +3,7 @@
 #include "data/uColorSettings.h"
 #include "ui/uPanel.h"
 
+#include <QApplication>
 #include <QLabel>
 
 TLegendFamilyForm *LegendFamilyForm = nullptr;
@@ -11,6 +12,10 @@ TLegendFamilyForm::TLegendFamilyForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LegendFamilyForm"));
     resize(281, 97);
+    // Laid out in pixels: the texts are sized in pixels too, so that they fit their rows.
+    QFont legendFont = QApplication::font();
+    legendFont.setPixelSize(11);
+    setFont(legendFont);
 
     auto row = [this](const char *panelName, const QString &caption, int column, int rowIndex,
                       TElemFamily family) {
@@ -21,7 +26,8 @@ TLegendFamilyForm::TLegendFamilyForm(QWidget *parent) : QWidget(parent)
         swatch->setAccessibleName(caption);
         auto *label = new QLabel(caption, this);
         label->setObjectName(QStringLiteral("lb") + QLatin1String(panelName + 2));
-        label->setGeometry(x + 24, y, 109, 16);
+        // Left labels end before the right column; right ones may use the docked width.
+        label->setGeometry(x + 24, y, column == 0 ? 105 : 140, 16);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         FSwatches.append({swatch, family});
         return swatch;

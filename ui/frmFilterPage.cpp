@@ -141,7 +141,8 @@ void TFilterPage::buildControls()
 
     cbxState = new QComboBox(gbState);
     cbxState->setObjectName(QStringLiteral("cbxState"));
-    cbxState->addItems({tr("Gas"), tr("Liquid"), tr("Solid"), tr("Not Gas"), tr("Not Liquid"), tr("Not Solid")});
+    cbxState->addItems(
+        {tr("Gas"), tr("Liquid"), tr("Solid"), tr("Not Gas"), tr("Not Liquid"), tr("Not Solid")});
     cbxState->setCurrentIndex(-1);
     cbxState->setGeometry(130, 22, 226, 26);
     lbState = label(gbState, "lbState", tr("State:"), cbxState);
@@ -202,22 +203,19 @@ void TFilterPage::buildControls()
     // A selection made with the keyboard loads the editor as a click does.
     connect(lvFilters, &QTreeWidget::itemSelectionChanged, this, &TFilterPage::lvFiltersSelectItem);
     connect(lvFilters, &QTreeWidget::itemSelectionChanged, this, &TFilterPage::lvFiltersClick);
-    QAbstractItemModel *model = lvFilters->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &TFilterPage::lvFiltersChange);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &TFilterPage::lvFiltersChange);
-    connect(model, &QAbstractItemModel::modelReset, this, &TFilterPage::lvFiltersChange);
 }
 
 void TFilterPage::connectPages()
 {
     if (FForm->cbTableApplyFilters)
-        connect(FForm->cbTableApplyFilters, &QCheckBox::toggled, this, &TFilterPage::cbTableApplyFiltersChange,
-                Qt::UniqueConnection);
+        connect(FForm->cbTableApplyFilters, &QCheckBox::toggled, this,
+                &TFilterPage::cbTableApplyFiltersChange, Qt::UniqueConnection);
     if (TListPage *list = FForm->listPage(); list && list->cbListApplyFilter)
         connect(list->cbListApplyFilter, &QCheckBox::toggled, this, &TFilterPage::cbListApplyFilterChange,
                 Qt::UniqueConnection);
     if (TChartPage *chart = FForm->chartPage())
-        connect(chart, &TChartPage::applyFiltersRequested, this, &TFilterPage::ApplyFilters, Qt::UniqueConnection);
+        connect(chart, &TChartPage::applyFiltersRequested, this, &TFilterPage::ApplyFilters,
+                Qt::UniqueConnection);
 }
 
 int TFilterPage::IndexToFilterKind(int index)
@@ -227,7 +225,7 @@ int TFilterPage::IndexToFilterKind(int index)
 
 int TFilterPage::FilterKindToIndex(int kind)
 {
-    return ::FilterKindToIndex(TFilterKind(kind));
+    return ::FilterKindToIndex(kind);
 }
 
 int TFilterPage::selectedRow() const
@@ -298,6 +296,7 @@ void TFilterPage::btnClearFilterSetClick()
     if (ElemList)
         ElemList->ClearFilters();
     lvFilters->clear();
+    lvFiltersChange();
     lvFiltersClick();
 }
 
@@ -374,8 +373,8 @@ void TFilterPage::btnAddFilterSetClick()
 {
     if (!ElemList)
         return;
-    const QString fileName = Dialogs::openFileName(FForm, ustrings::rsaddfilterset(), QString(),
-                                                   ustrings::rsfiltersetfiles());
+    const QString fileName =
+        Dialogs::openFileName(FForm, ustrings::rsaddfilterset(), QString(), ustrings::rsfiltersetfiles());
     if (fileName.isEmpty())
         return;
     const FilterSet::ReadResult r = FilterSet::Load(fileName, *ElemList);
@@ -424,8 +423,9 @@ void TFilterPage::lvFiltersClick()
 
     // Rows and filters share their index; the editor gets the stored values rather than
     // the rounded texts of the row.
+    if (row >= ElemList->FilterCount())
+        return;
     TFilter f;
-    f.Kind = TFilterKind(-1);
     ElemList->GetFilter(row, f);
     const int index = ::FilterKindToIndex(f.Kind);
     if (index < 0)
@@ -509,5 +509,6 @@ void TFilterPage::RefreshFilterList()
         }
         lvFilters->addTopLevelItems(rows);
     }
+    lvFiltersChange();
     lvFiltersClick();
 }

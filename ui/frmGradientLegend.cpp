@@ -4,7 +4,9 @@
 #include "text/ustrings.h"
 #include "ui/uPanel.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QResizeEvent>
 
 TGradientLegendForm *GradientLegendForm = nullptr;
 
@@ -24,13 +26,15 @@ const TLegendTexts kTexts[LayoutCount - 2] = {
     {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsunknowval, ustrings::rsboilingptdetails},
     {ustrings::rsmaxelecaffinity, ustrings::rsminelecaffinity, ustrings::rsunknowval,
      ustrings::rselecaffinitydetails},
-    {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rsunknowval, ustrings::rscovalentrddetails},
+    {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rsunknowval,
+     ustrings::rscovalentrddetails},
     {ustrings::rsmaxvanderwaalsrd, ustrings::rsminvanderwaalsrd, ustrings::rsunknowval,
      ustrings::rsvanderwaalsrddetails},
     {ustrings::rsmaxfie, ustrings::rsminfie, ustrings::rsunknowval, ustrings::rsfiedetails},
     {ustrings::rsmaxsie, ustrings::rsminsie, ustrings::rsunknowval, ustrings::rssiedetails},
     {ustrings::rsmaxtie, ustrings::rsmintie, ustrings::rsunknowval, ustrings::rstiedetails},
-    {ustrings::rsmaxelectroneg, ustrings::rsminelectroneg, ustrings::rsunknowval, ustrings::rselectronegdetails},
+    {ustrings::rsmaxelectroneg, ustrings::rsminelectroneg, ustrings::rsunknowval,
+     ustrings::rselectronegdetails},
 };
 } // namespace
 
@@ -38,6 +42,10 @@ TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("GradientLegendForm"));
     resize(280, 111);
+    // Laid out in pixels: the texts are sized in pixels too, so that they fit their rows.
+    QFont legendFont = QApplication::font();
+    legendFont.setPixelSize(11);
+    setFont(legendFont);
 
     auto swatch = [this](const char *name, const QString &accessibleName, int y) {
         auto *panel = new TPanel(this, QLatin1String(name));
@@ -87,6 +95,13 @@ void TGradientLegendForm::SetLayout(int layout)
     const bool nonApplicable = PropertyInfo(LayoutInfo(layout).Property).HasNotApplicable;
     pnNonAppl->setVisible(nonApplicable);
     lbNonAppl->setVisible(nonApplicable);
+}
+
+void TGradientLegendForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Docked, the legend is wider and taller than designed; the explanation uses the room.
+    lbInfo->resize(qMax(256, width() - 11 - 8), qMax(40, height() - 72));
 }
 
 void TGradientLegendForm::showEvent(QShowEvent *event)

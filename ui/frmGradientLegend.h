@@ -33,6 +33,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 // The one gradient legend, created by the main window's first showing.

@@ -15,10 +15,13 @@
 #include "ui/uElecDistClass.h"
 #include "ui/uPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -47,19 +50,32 @@ QString sortColumnCaption(int index)
     switch (index) {
     case 0:
     case 1:
-    case 2: return ustrings::rsname();
-    case 3: return TListPage::tr("Discovery");
-    case 4: return TListPage::tr("Mass");
-    case 5: return TListPage::tr("Melting point");
-    case 6: return TListPage::tr("Boiling point");
-    case 7: return TListPage::tr("Electronic affinity");
-    case 8: return TListPage::tr("Covalent radius");
-    case 9: return TListPage::tr("Van Der Waals radius");
-    case 10: return TListPage::tr("First ionisation energy");
-    case 11: return TListPage::tr("Second ionisation energy");
-    case 12: return TListPage::tr("Third ionisation energy");
-    case 13: return TListPage::tr("Electronegativity");
-    default: return QString();
+    case 2:
+        return ustrings::rsname();
+    case 3:
+        return TListPage::tr("Discovery");
+    case 4:
+        return TListPage::tr("Mass");
+    case 5:
+        return TListPage::tr("Melting point");
+    case 6:
+        return TListPage::tr("Boiling point");
+    case 7:
+        return TListPage::tr("Electronic affinity");
+    case 8:
+        return TListPage::tr("Covalent radius");
+    case 9:
+        return TListPage::tr("Van Der Waals radius");
+    case 10:
+        return TListPage::tr("First ionisation energy");
+    case 11:
+        return TListPage::tr("Second ionisation energy");
+    case 12:
+        return TListPage::tr("Third ionisation energy");
+    case 13:
+        return TListPage::tr("Electronegativity");
+    default:
+        return QString();
     }
 }
 
@@ -86,21 +102,6 @@ QLabel *boldLabel(QWidget *parent, const QString &text)
 }
 
 // Text of a half-life: the stored value with its unit letter written out.
-QString halfLifeText(const QString &stored)
-{
-    if (stored.isEmpty())
-        return ustrings::rsnoradioactivity();
-    const QString value = stored.left(stored.size() - 1);
-    switch (stored.back().unicode()) {
-    case 'y': return value + ustrings::rsyears();
-    case 'd': return value + ustrings::rsdays();
-    case 'h': return value + ustrings::rshours();
-    case 'm': return value + ustrings::rsminutes();
-    case 's': return value + ustrings::rsseconds();
-    default: return stored; // no built-in element has another unit
-    }
-}
-
 // "1811 K, 1537.85 °C", or the unknown text.
 QString temperatureText(const TElement &e, TPropertyId id)
 {
@@ -117,6 +118,11 @@ TListPage::TListPage(TTableForm *form, QWidget *page)
     : QObject(form ? static_cast<QObject *>(form) : page), FForm(form), FPage(page)
 {
     setObjectName(QStringLiteral("ListPage"));
+    // A size in pixels, like the table tab, so that the fixed layout holds whatever the
+    // desktop's font size.
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    FPage->setFont(font);
     buildList();
     buildPages();
     buildOptions();
@@ -136,7 +142,7 @@ void TListPage::buildList()
 {
     lvList = new QTreeWidget(FPage);
     lvList->setObjectName(QStringLiteral("lvList"));
-    lvList->setGeometry(8, 8, 266, 470);
+    lvList->setGeometry(8, 8, 256, 470);
     lvList->setColumnCount(3);
     lvList->setHeaderLabels({tr("Number"), tr("Symbol"), ustrings::rsname()});
     lvList->setColumnWidth(0, 62);
@@ -163,7 +169,7 @@ void TListPage::buildList()
     btnAdd = new QPushButton(tr("Add..."), FPage);
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
     btnAdd->setProperty("tag", 36);
-    btnAdd->setGeometry(8, 486, 266, 32);
+    btnAdd->setGeometry(8, 486, 256, 32);
     btnAdd->setEnabled(false);
     connect(btnAdd, &QPushButton::clicked, this, &TListPage::btnAddClick);
 }
@@ -172,15 +178,19 @@ void TListPage::buildOptions()
 {
     gbListOptions = new QGroupBox(tr("List options"), FPage);
     gbListOptions->setObjectName(QStringLiteral("gbListOptions"));
-    gbListOptions->setGeometry(284, 400, 560, 122);
+    gbListOptions->setGeometry(272, 400, 728, 122);
+    auto *grid = new QGridLayout(gbListOptions);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(1, 60);
+    grid->setColumnStretch(2, 1);
+    auto *radios = new QHBoxLayout;
 
     lbSortBy = new QLabel(tr("Short by (change the second column display):"), gbListOptions);
     lbSortBy->setObjectName(QStringLiteral("lbSortBy"));
-    lbSortBy->setGeometry(12, 22, 280, 20);
+    grid->addWidget(lbSortBy, 0, 0);
 
     cbxSort = new QComboBox(gbListOptions);
     cbxSort->setObjectName(QStringLiteral("cbxSort"));
-    cbxSort->setGeometry(12, 44, 260, 26);
     cbxSort->addItems({tr("Atomic number"), tr("Alphabetically (Name)"), tr("Alphabetically (Symbol)"),
                        tr("Discovery year"), tr("Mass"), tr("Melting point"), tr("Boiling point"),
                        tr("Electronic affinity"), tr("Covalent radius"), tr("Van Der Waals radius"),
@@ -189,24 +199,27 @@ void TListPage::buildOptions()
     Q_ASSERT(cbxSort->count() == kSortItemCount);
     cbxSort->setCurrentIndex(0);
     cbxSort->setMaxVisibleItems(kSortItemCount);
+    grid->addWidget(cbxSort, 1, 0);
     connect(cbxSort, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TListPage::cbxSortChange);
 
     cbListApplyFilter = new QCheckBox(tr("Apply filter(s)"), gbListOptions);
     cbListApplyFilter->setObjectName(QStringLiteral("cbListApplyFilter"));
-    cbListApplyFilter->setGeometry(12, 82, 260, 24);
     cbListApplyFilter->setChecked(false);
+    grid->addWidget(cbListApplyFilter, 2, 0);
 
     lbUnknownValues = new QLabel(tr("Unknown values comes:"), gbListOptions);
     lbUnknownValues->setObjectName(QStringLiteral("lbUnknownValues"));
-    lbUnknownValues->setGeometry(300, 22, 240, 20);
+    grid->addWidget(lbUnknownValues, 0, 2);
 
     rbSortFirst = new QRadioButton(tr("First"), gbListOptions);
     rbSortFirst->setObjectName(QStringLiteral("rbSortFirst"));
-    rbSortFirst->setGeometry(300, 44, 90, 24);
+    radios->addWidget(rbSortFirst);
     rbSortLast = new QRadioButton(tr("Last"), gbListOptions);
     rbSortLast->setObjectName(QStringLiteral("rbSortLast"));
-    rbSortLast->setGeometry(396, 44, 90, 24);
     rbSortLast->setChecked(true);
+    radios->addWidget(rbSortLast);
+    radios->addStretch(1);
+    grid->addLayout(radios, 1, 2);
     // Both buttons share the handler; it runs once per change, for the button turned on.
     for (QRadioButton *rb : {rbSortFirst, rbSortLast})
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
@@ -216,8 +229,8 @@ void TListPage::buildOptions()
 
     cbxInvertSortOrder = new QCheckBox(tr("Invert sort order"), gbListOptions);
     cbxInvertSortOrder->setObjectName(QStringLiteral("cbxInvertSortOrder"));
-    cbxInvertSortOrder->setGeometry(300, 82, 240, 24);
     cbxInvertSortOrder->setChecked(false);
+    grid->addWidget(cbxInvertSortOrder, 2, 2);
     connect(cbxInvertSortOrder, &QCheckBox::toggled, this, &TListPage::cbxInvertSortOrderChange);
 }
 
@@ -225,7 +238,10 @@ void TListPage::buildPages()
 {
     PageControl2 = new QTabWidget(FPage);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->setGeometry(284, 8, 560, 386);
+    PageControl2->setGeometry(272, 8, 590, 386);
+    // All five captions stay visible, shortened if a larger font needs it.
+    PageControl2->tabBar()->setUsesScrollButtons(false);
+    PageControl2->tabBar()->setElideMode(Qt::ElideRight);
     auto addPage = [this](const char *name, const QString &caption) {
         auto *page = new QWidget;
         page->setObjectName(QLatin1String(name));
@@ -248,7 +264,8 @@ void TListPage::buildPages()
     opt.shape = PageControl2->tabBar()->shape();
     opt.tabBarSize = PageControl2->tabBar()->sizeHint();
     opt.lineWidth = PageControl2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl2);
-    const QRect contents = PageControl2->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, PageControl2);
+    const QRect contents =
+        PageControl2->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &opt, PageControl2);
     for (QWidget *page : {tsGlobalInfo, tsElecConf, tsIsotopes, tsHistory, tsAspectUse})
         page->resize(contents.size());
 
@@ -266,19 +283,21 @@ void TListPage::buildGlobalInfo()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(gbGlobalInfo);
 
-    int y = 22;
-    constexpr int kRow = 18;
+    auto *grid = new QGridLayout(gbGlobalInfo);
+    grid->setVerticalSpacing(1);
+    grid->setColumnStretch(1, 1);
+    int line = 0;
     auto row = [&](const char *name, const QString &title) {
         if (!title.isEmpty()) {
             QLabel *t = boldLabel(gbGlobalInfo, title);
             t->setObjectName(QLatin1String(name) + QStringLiteral("Title"));
             t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            t->setGeometry(8, y, 170, kRow);
+            grid->addWidget(t, line, 0);
         }
         auto *v = new QLabel(QStringLiteral("(...)"), gbGlobalInfo);
         v->setObjectName(QLatin1String(name));
-        v->setGeometry(186, y, 350, kRow);
-        y += kRow;
+        grid->addWidget(v, line, 1);
+        ++line;
         return v;
     };
     lbName = row("lbName", tr("Name:"));
@@ -298,6 +317,7 @@ void TListPage::buildGlobalInfo()
     lbElectroneg = row("lbElectroneg", tr("Electronegativity:"));
     lbNatRadio = row("lbNatRadio", tr("Naturally radioactive:"));
     lbRadioHalfLife = row("lbRadioHalfLife", tr("Half-life:"));
+    grid->setRowStretch(line, 1);
 }
 
 void TListPage::buildElecConf()
@@ -369,7 +389,7 @@ void TListPage::buildAspectUse()
 void TListPage::buildTile()
 {
     pnSelected = new TPanel(FPage, QStringLiteral("pnSelected"));
-    pnSelected->setGeometry(856, 8, 130, 120);
+    pnSelected->setGeometry(870, 8, 130, 120);
     pnSelected->setCaption(QStringLiteral("XX"));
     QFont f = pnSelected->font();
     f.setBold(true);
@@ -377,11 +397,13 @@ void TListPage::buildTile()
     pnSelected->setFont(f);
     pnSelected->hide();
 
-    // The labels keep the normal font, not the tile's large bold one.
-    const QFont normal = FPage->font();
     auto label = [&](const char *name, const QString &text, int x, int y) {
         auto *l = new QLabel(text, pnSelected);
         l->setObjectName(QLatin1String(name));
+        // The normal font, not the tile's large bold one.
+        QFont normal = l->font();
+        normal.setBold(false);
+        normal.setPixelSize(12);
         l->setFont(normal);
         l->adjustSize();
         l->move(x, y);
@@ -396,7 +418,7 @@ void TListPage::buildTile()
     btnWikipedia = new QPushButton(tr("Wikipedia"), FPage);
     btnWikipedia->setObjectName(QStringLiteral("btnWikipedia"));
     btnWikipedia->setProperty("tag", 35);
-    btnWikipedia->setGeometry(856, 136, 130, 32);
+    btnWikipedia->setGeometry(870, 136, 130, 32);
     btnWikipedia->setEnabled(false);
     connect(btnWikipedia, &QPushButton::clicked, this, &TListPage::btnWikipediaClick);
 }
@@ -502,9 +524,10 @@ void TListPage::lbListClick(QObject *)
 {
     const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
     if (selected.isEmpty() || !ElemList) {
-        DebugLog(QStringLiteral("*** frmTable.TTableFor.lbListClick: ERROR: no item selected (this should not "
-                                "happen)!"),
-                 vlLow);
+        DebugLog(
+            QStringLiteral("*** frmTable.TTableFor.lbListClick: ERROR: no item selected (this should not "
+                           "happen)!"),
+            vlLow);
         btnAdd->setEnabled(false);
         btnWikipedia->setEnabled(false);
         setDblClickActive(false);
@@ -524,7 +547,10 @@ void TListPage::lbListClick(QObject *)
     if (!number)
         return; // rows are made from the element list, so this cannot happen
     const TElement &e = ElemList->Elements[number];
-    DebugLog(QStringLiteral("J = %1 / I = %2 / %3").arg(lvList->indexOfTopLevelItem(item)).arg(number).arg(e.ShortName),
+    DebugLog(QStringLiteral("J = %1 / I = %2 / %3")
+                 .arg(lvList->indexOfTopLevelItem(item))
+                 .arg(number)
+                 .arg(e.ShortName),
              vlFull);
     DebugLog(QStringLiteral("Showing information on element at index #") + QString::number(e.Number), vlLow);
 
@@ -579,10 +605,11 @@ void TListPage::showGlobalInfo(const TElement &e)
     lbSecondIonisationEnergy->setText(PropertyTextWithUnit(e, prSecondIonisation) + ustrings::rssecond());
     lbThirdIonisationEnergy->setText(PropertyTextWithUnit(e, prThirdIonisation) + ustrings::rsthird());
     lbElectroneg->setText(PropertyIsKnown(e, prElectronegativity)
-                              ? PropertyText(e, prElectronegativity) + QLatin1Char(' ') + ustrings::rspaulingscale()
+                              ? PropertyText(e, prElectronegativity) + QLatin1Char(' ') +
+                                    ustrings::rspaulingscale()
                               : PropertyText(e, prElectronegativity));
     lbNatRadio->setText(e.HalfLife.isEmpty() ? ustrings::rsno() : ustrings::rsyes());
-    lbRadioHalfLife->setText(halfLifeText(e.HalfLife));
+    lbRadioHalfLife->setText(HalfLifeText(e.HalfLife));
 }
 
 void TListPage::showHistory(const TElement &e)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -384,8 +386,11 @@ void TOptionsForm::setTestDriver(TDriver driver)
     gTestDriver = std::move(driver);
 }
 
-#define QUELVARA_COLOR_SLOT(button, preview, target)                                                        \
-    void TOptionsForm::button##Click() { colorButtonClick(button, preview, target); }
+#define QUELVARA_COLOR_SLOT(button, preview, target)                                                         \
+    void TOptionsForm::button##Click()                                                                       \
+    {                                                                                                        \
+        colorButtonClick(button, preview, target);                                                           \
+    }
 
 QUELVARA_COLOR_SLOT(btnSBlocBG, pnSBloc, ctBackground)
 QUELVARA_COLOR_SLOT(btnSBlocFG, pnSBloc, ctForeground)

@@ -3,17 +3,22 @@
 #include "app/uDebug.h"
 #include "app/uFormat.h"
 #include "app/uIconManager.h"
+#include "app/uInit.h"
 #include "app/uPictures.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
+#include "data/uExport.h"
 #include "masscalc/frmMassCalculator.h"
 #include "text/ustrings.h"
+#include "ui/frmAbout.h"
 #include "ui/frmBlocLegend.h"
 #include "ui/frmChartPage.h"
+#include "ui/frmDiscovererList.h"
 #include "ui/frmFamilyLegend.h"
 #include "ui/frmFilterPage.h"
 #include "ui/frmGradientLegend.h"
 #include "ui/frmListPage.h"
+#include "ui/frmOptions.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uDialogs.h"
 #include "ui/uMenuIcons.h"
@@ -44,7 +49,9 @@ struct TCellPlace {
 
 TCellPlace CellPlace(int n)
 {
-    auto grid = [](int group, int period) { return TCellPlace{14 + 36 * (group - 1), 37 + 45 * (period - 1)}; };
+    auto grid = [](int group, int period) {
+        return TCellPlace{14 + 36 * (group - 1), 37 + 45 * (period - 1)};
+    };
     if (n == 1)
         return grid(1, 1);
     if (n == 2)
@@ -67,6 +74,14 @@ TCellPlace CellPlace(int n)
     if (n - base <= 3) // alkali, alkaline earth, then lanthanum or actinium in group 3
         return grid(n - base, period);
     return grid(n - base - 14, period);
+}
+
+// The application's font family at a size in (device-independent) pixels.
+QFont TableFont(int pixelSize)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    return font;
 }
 
 // The context line of the hover: the layout's value of the element.
@@ -128,6 +143,7 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     FListPage = new TListPage(this, tsList);
     FFilterPage = new TFilterPage(this, TabSheet2);
     FChartPage = new TChartPage(this, TabSheet1);
+    FFilterPage->connectPages();
 
     FormCreate();
 }
@@ -140,10 +156,19 @@ TTableForm::~TTableForm()
     delete LegendFamilyForm;
     delete GradientLegendForm;
     FLegendForm = nullptr;
+    // The page objects watch and refer to the widgets of their tabs: they go first.
+    delete FChartPage;
+    delete FFilterPage;
+    delete FListPage;
 }
 
 void TTableForm::buildTableTab()
 {
+    // The tab is laid out in pixels, so its texts are sized in pixels too: whatever the
+    // desktop's font size, captions fit their cells and boxes.
+    tsTable->setFont(TableFont(12));
+    const QFont cellFont = TableFont(14);
+
     auto addPanel = [this](const QString &name, const QString &caption, int x, int y, int w, int h) {
         auto *panel = new TPanel(tsTable, name);
         panel->setCaption(caption);
@@ -158,11 +183,13 @@ void TTableForm::buildTableTab()
         const TCellPlace place = CellPlace(n);
         TPanel *cell = addPanel(n == 71 ? QStringLiteral("pnLa2") : QStringLiteral("pn") + symbol, symbol,
                                 place.X, place.Y, 36, 45);
+        cell->setFont(cellFont);
         connect(cell, &TPanel::clicked, this, &TTableForm::pnElmClick);
         connect(cell, &TPanel::mouseMoved, this, &TTableForm::pnElmMouseMove);
     }
     for (int g = 1; g <= 18; ++g) {
-        TPanel *header = addPanel(QStringLiteral("pnNum%1").arg(g), QString::number(g), 14 + 36 * (g - 1), 17, 36, 18);
+        TPanel *header =
+            addPanel(QStringLiteral("pnNum%1").arg(g), QString::number(g), 14 + 36 * (g - 1), 17, 36, 18);
         connect(header, &TPanel::clicked, this, &TTableForm::pnElmClick);
     }
 
@@ -233,8 +260,10 @@ void TTableForm::buildTableTab()
     imgAtom1->setAlignment(Qt::AlignCenter);
     Label17 = new QLabel(tr("Image courtesy of the Wikipedia free encyclopedia."), tsTable);
     Label17->setObjectName(QStringLiteral("Label17"));
-    Label17->move(682, 504);
-    Label17->adjustSize();
+    Label17->setFont(TableFont(11));
+    Label17->setGeometry(682, 504, 316, 34);
+    Label17->setWordWrap(true); // one line where the font allows, else two
+    Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     tsTable->setMouseTracking(true);
     tsTable->installEventFilter(this);
@@ -267,13 +296,15 @@ void TTableForm::buildMenu()
     mnuShowFilterList =
         item(MenuItem4, "mnuShowFilterList", tr("Show filter list..."), &TTableForm::mnuShowFilterListClick);
     MenuItem5 = item(MenuItem4, "MenuItem5", tr("New Item17"), &TTableForm::MenuItem5Click);
-    mnuOpenConsole = item(mnuFileMenu, "mnuOpenConsole", tr("Open &console"), &TTableForm::mnuOpenConsoleClick);
+    mnuOpenConsole =
+        item(mnuFileMenu, "mnuOpenConsole", tr("Open &console"), &TTableForm::mnuOpenConsoleClick);
     MenuItem3 = separator(mnuFileMenu, "MenuItem3");
     mnuExit = item(mnuFileMenu, "mnuExit", tr("E&xit"), &TTableForm::btnExitClick);
 
     mnuToolsMenu = MainMenu->addMenu(tr("&Tools"));
     mnuToolsMenu->setObjectName(QStringLiteral("mnuToolsMenu"));
-    mnuDiscoverer = item(mnuToolsMenu, "mnuDiscoverer", tr("&Discoverer list"), &TTableForm::mnuDiscovererClick);
+    mnuDiscoverer =
+        item(mnuToolsMenu, "mnuDiscoverer", tr("&Discoverer list"), &TTableForm::mnuDiscovererClick);
     mnuMassCalc = item(mnuToolsMenu, "mnuMassCalc", tr("&Mass calculator"), &TTableForm::btnMassCalcClick);
     MenuItem2 = separator(mnuToolsMenu, "MenuItem2");
     mnuConfigure =
@@ -301,7 +332,7 @@ void TTableForm::FormCreate()
     pnHighlight->setAutoFillBackground(true);
 
     DebugLog(QStringLiteral("Filling list..."), vlLow);
-    // TODO(list page): listPage()->FillList();
+    listPage()->FillList();
 
     DebugLog(QStringLiteral("Initializing table..."), vlLow);
     if (ElemList) {
@@ -321,9 +352,9 @@ void TTableForm::FormCreate()
         details->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
 
-    // TODO(list page): create the shell diagram on tsElecConf with the empty configuration.
+    listPage()->CreateElecDistDisplay();
 
-    // TODO(filter page): filterPage()->cbFilterKindChange();
+    filterPage()->cbFilterKindChange();
 }
 
 void TTableForm::applyMenuIcons()
@@ -356,7 +387,7 @@ void TTableForm::FormShow()
     if (!GradientLegendForm)
         GradientLegendForm = new TGradientLegendForm;
 
-    // TODO(filter page): filterPage()->ApplyFilters();
+    filterPage()->ApplyFilters();
     cbxLayoutChange();
     chartPage()->cbxXAxisChange();
     chartPage()->cbxYAxisChange();
@@ -374,17 +405,29 @@ void TTableForm::btnExitClick()
 
 void TTableForm::mnuAboutClick()
 {
-    // connected by the about box
+    ShowAboutBox(this);
 }
 
 void TTableForm::mnuConfigureClick()
 {
-    // connected by the options window
+    TOptionsForm dialog(this);
+    if (dialog.execute() != QDialog::Accepted)
+        return;
+    if (dialog.ColorsChanged()) {
+        dialog.ApplyColors();
+        cbxLayoutChange();
+        if (FListPage)
+            FListPage->lbListClick(nullptr); // its summary tile shows the block colours
+    }
+    if (dialog.IconThemeChanged() && !dialog.IconTheme().isEmpty()) {
+        ApplyIconTheme(dialog.IconTheme());
+        applyMenuIcons();
+    }
 }
 
 void TTableForm::mnuDiscovererClick()
 {
-    // connected by the discoverer window
+    ToggleDiscovererList();
 }
 
 void TTableForm::btnMassCalcClick()
@@ -394,7 +437,9 @@ void TTableForm::btnMassCalcClick()
 
 void TTableForm::MenuItem5Click()
 {
-    // connected by the export
+    const QString error = ExportElementData(GetInstallPrefix() + QStringLiteral("datas/"));
+    if (!error.isEmpty())
+        Dialogs::error(this, ustrings::rsError(), error);
 }
 
 void TTableForm::mnuShowFilterListClick()
@@ -510,9 +555,8 @@ void TTableForm::pnElmClick(QObject *sender)
 {
     auto *panel = qobject_cast<TPanel *>(sender);
     PageControl1->setCurrentWidget(tsList);
-    Q_UNUSED(panel);
-    // TODO(list page): listPage()->SelectSymbol(panel ? panel->caption() : QString());
-    // TODO(list page): listPage()->lbListClick(sender);
+    listPage()->SelectSymbol(panel ? panel->caption() : QString());
+    listPage()->lbListClick(sender);
 }
 
 void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)

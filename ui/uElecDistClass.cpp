@@ -105,8 +105,10 @@ void TElecDistDisplay::SetElecConf(const QString &conf)
         shell->setVisible(Dist[c] != 0);
         const int n = Dist[c];
         if (n > MaxElectronsPerShell)
-            DebugLog(QStringLiteral("W Shell %1 holds %2 electrons, only %3 are drawn").arg(c).arg(n).arg(
-                         MaxElectronsPerShell),
+            DebugLog(QStringLiteral("W Shell %1 holds %2 electrons, only %3 are drawn")
+                         .arg(c)
+                         .arg(n)
+                         .arg(MaxElectronsPerShell),
                      vlLow);
         const int shown = qMin(n, MaxElectronsPerShell);
         for (int k = 1; k <= shown; ++k) {

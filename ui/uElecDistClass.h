@@ -49,8 +49,8 @@ public:
     // Top-left corner (x = left, y = top) of the dot of electron k of n on a shell circle.
     static QPoint DotPosition(const QRect &shell, int k, int n);
 
-    TElecDist Dist{};     // electrons per shell of the current configuration
-    QString ElecConf;     // the configuration last given; empty when it could not be counted
+    TElecDist Dist{}; // electrons per shell of the current configuration
+    QString ElecConf; // the configuration last given; empty when it could not be counted
     TShape *Nucleus = nullptr;
     std::array<TShape *, 8> Shells{}; // 1 innermost .. 7
     TElectronicCloud Electrons;

@@ -20,6 +20,8 @@ struct TRun {
     bool finished = false;
     QStringList lines; // without the time stamps
     QString raw;
+    QString err;
+    QString diag() const { return raw + "\n--- stderr ---\n" + err; }
 };
 
 enum TEnd { endSelf, endTerm, endInt };
@@ -67,6 +69,7 @@ class TestStartup : public QObject
         while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
             process.waitForReadyRead(100);
             result.raw += QString::fromUtf8(process.readAllStandardOutput());
+            result.err += QString::fromUtf8(process.readAllStandardError());
             if (!signalled && end != endSelf &&
                 result.raw.contains("-- Application is now ready and running...\n")) {
                 ::kill(pid_t(process.processId()), end == endTerm ? SIGTERM : SIGINT);
@@ -79,6 +82,7 @@ class TestStartup : public QObject
             return result;
         }
         result.raw += QString::fromUtf8(process.readAllStandardOutput());
+        result.err += QString::fromUtf8(process.readAllStandardError());
         result.finished = true;
         result.crashed = process.exitStatus() != QProcess::NormalExit;
         result.status = process.exitCode();
@@ -115,9 +119,9 @@ private slots:
         const QString home = newHome();
         const QString user = home + "/.quelvara/";
         const TRun first = run(environment(home), endTerm);
-        QVERIFY2(first.finished, qPrintable(first.raw));
-        QVERIFY2(!first.crashed, qPrintable(first.raw));
-        QCOMPARE(first.status, 0);
+        QVERIFY2(first.finished, qPrintable(first.diag()));
+        QVERIFY2(!first.crashed, qPrintable(first.diag()));
+        QVERIFY2(first.status == 0, qPrintable(first.diag()));
         QVERIFY(QFileInfo(user + "db").isDir());
         QVERIFY(QFileInfo(user + "pics").isDir());
         QString missing;
@@ -136,7 +140,7 @@ private slots:
             "-- Ok",
             "-- Application is now ready and running...",
         };
-        QVERIFY2(inOrder(first.lines, startup, &missing), qPrintable(missing + "\n" + first.raw));
+        QVERIFY2(inOrder(first.lines, startup, &missing), qPrintable(missing + "\n" + first.diag()));
         QCOMPARE(first.lines.first(), QStringLiteral("Quelvara starting..."));
         QCOMPARE(first.lines.last(), QStringLiteral("-- That's all folks!"));
         QVERIFY(first.raw.endsWith("-- That's all folks!\n"));
@@ -153,12 +157,12 @@ private slots:
         QVERIFY2(compiler.match(first.lines[ready + 2]).hasMatch(), qPrintable(first.lines[ready + 2]));
 
         const TRun second = run(environment(home), endTerm);
-        QVERIFY2(second.finished, qPrintable(second.raw));
-        QCOMPARE(second.status, 0);
+        QVERIFY2(second.finished, qPrintable(second.diag()));
+        QVERIFY2(second.status == 0, qPrintable(second.diag()));
         const QStringList paths = {"-- Initializing paths...", "      User path is: " + user,
                                    "      Database path is: " + user + "db/",
                                    "         Pictures path is: " + user + "pics/", "-- Ok"};
-        QVERIFY2(inOrder(second.lines, paths, &missing), qPrintable(missing + "\n" + second.raw));
+        QVERIFY2(inOrder(second.lines, paths, &missing), qPrintable(missing + "\n" + second.diag()));
         QVERIFY(!second.raw.contains("created successfully"));
         QCOMPARE(second.lines.last(), QStringLiteral("-- That's all folks!"));
     }
@@ -185,9 +189,9 @@ private slots:
         file.close();
 
         const TRun result = run(environment(home), endSelf);
-        QVERIFY2(result.finished, qPrintable(result.raw));
+        QVERIFY2(result.finished, qPrintable(result.diag()));
         QVERIFY(!result.crashed);
-        QCOMPARE(result.status, status);
+        QVERIFY2(result.status == status, qPrintable(result.diag()));
         QCOMPARE(result.lines.size() >= 4, true);
         QCOMPARE(result.lines[result.lines.size() - 2], "      *** ERROR: uInit.InitPaths: " + shownName +
                                                             " is a file, can't create this directory");
@@ -211,8 +215,8 @@ private slots:
         env.remove("TMP");
         env.insert("TMPDIR", temp);
         const TRun result = run(env, endTerm);
-        QVERIFY2(result.finished, qPrintable(result.raw));
-        QCOMPARE(result.status, 0);
+        QVERIFY2(result.finished, qPrintable(result.diag()));
+        QVERIFY2(result.status == 0, qPrintable(result.diag()));
         QVERIFY(QFileInfo(temp + "/.quelvara/pics").isDir());
         QVERIFY(result.lines.contains("      User path is: " + temp + "/.quelvara/ created successfully..."));
     }
@@ -225,8 +229,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         const TRun result = run(environment(home), endSelf);
-        QVERIFY2(result.finished, qPrintable(result.raw));
-        QCOMPARE(result.status, 1);
+        QVERIFY2(result.finished, qPrintable(result.diag()));
+        QVERIFY2(result.status == 1, qPrintable(result.diag()));
         QCOMPARE(result.lines.last(), "      *** ERROR: uInit.InitPaths: can't create directory " + home +
                                           "/.quelvara/: Not a directory");
         QVERIFY(!result.raw.contains("ready and running"));
@@ -235,9 +239,9 @@ private slots:
     void sigintEndsLikeExit()
     {
         const TRun result = run(environment(newHome()), endInt);
-        QVERIFY2(result.finished, qPrintable(result.raw));
+        QVERIFY2(result.finished, qPrintable(result.diag()));
         QVERIFY(!result.crashed);
-        QCOMPARE(result.status, 0);
+        QVERIFY2(result.status == 0, qPrintable(result.diag()));
         QCOMPARE(result.lines.last(), QStringLiteral("-- That's all folks!"));
     }
 };

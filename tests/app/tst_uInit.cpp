@@ -224,6 +224,47 @@ private slots:
         QVERIFY(log.text().contains("Found prefix: " + expected + "\n"));
     }
 
+    void devModePrefix_data()
+    {
+        QTest::addColumn<QStringList>("installed"); // system folders present below the fixture root
+        QTest::addColumn<QString>("prefix");        // "" for the normalised candidate
+        QTest::addRow("usr local") << QStringList{"/usr/local/share/quelvara"} << "/usr/local/";
+        QTest::addRow("usr") << QStringList{"/usr/share/quelvara"} << "/usr/";
+        QTest::addRow("usr wins over usr local")
+            << QStringList{"/usr/share/quelvara", "/usr/local/share/quelvara"} << "/usr/";
+        QTest::addRow("neither") << QStringList{"/usr/share/other"} << "";
+    }
+    void devModePrefix()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, prefix);
+        const QString root = m_root + "/prefix-" + QTest::currentDataTag();
+        for (const QString &dir : installed)
+            QVERIFY(QDir().mkpath(root + dir));
+        SetSystemRoot(root);
+        testsupport::LogCapture log;
+        VerboseLevel = vlHigh;
+        // A program directory whose name is no valid path (":" in it) is taken for dev mode.
+        const QString got = InstallPrefixFor("/opt/my:app/bin/");
+        SetSystemRoot(QString());
+        const QString expected = prefix.isEmpty() ? QStringLiteral("/opt/my:app/bin/../") : root + prefix;
+        QCOMPARE(got, expected);
+        QCOMPARE(log.lines().size(), 2);
+        QCOMPARE(log.lines().at(0).mid(11), QStringLiteral("Invalid installation prefix, is it dev mode?"));
+        QCOMPARE(log.lines().at(1).mid(11), "Found prefix: " + expected);
+    }
+
+    void missingProgramDirIsDevMode()
+    {
+        SetSystemRoot(m_root + "/no-system"); // whatever is installed on this machine
+        testsupport::LogCapture log;
+        const QString got = InstallPrefixFor(m_root + "/gone/bin/");
+        SetSystemRoot(QString());
+        QCOMPARE(got, m_root + "/gone/bin/../");
+        QCOMPARE(log.lines().size(), 1); // the prefix line is vlHigh
+        QCOMPARE(log.lines().at(0).mid(11), QStringLiteral("Invalid installation prefix, is it dev mode?"));
+    }
+
     void systemPath()
     {
         QCOMPARE(SystemPath("/usr/share/icons/"), QStringLiteral("/usr/share/icons/"));

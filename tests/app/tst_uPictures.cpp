@@ -28,7 +28,8 @@ class TestPictures : public QObject
     // The directories the search finds nothing in unless a test puts a file there.
     void clearDirs()
     {
-        for (const char *d : {"/home/.quelvara/pics", "/usr/share/quelvara/pics", "/usr/local/share/quelvara/pics"}) {
+        for (const char *d :
+             {"/home/.quelvara/pics", "/usr/share/quelvara/pics", "/usr/local/share/quelvara/pics"}) {
             QDir(systemPics(d)).removeRecursively();
             QDir().mkpath(systemPics(d));
         }
@@ -68,7 +69,7 @@ private slots:
 
     void searchIn_data()
     {
-        QTest::addColumn<QStringList>("files");   // names created in the directory
+        QTest::addColumn<QStringList>("files");  // names created in the directory
         QTest::addColumn<bool>("trailingSlash"); // directory given with its "/"
         QTest::addColumn<QString>("expected");   // found name, empty for none
         QTest::addRow("none") << QStringList{} << true << "";
@@ -94,7 +95,8 @@ private slots:
         QString given = dir;
         if (!trailingSlash)
             given.chop(1);
-        QCOMPARE(SearchPictureIn(given, QStringLiteral("Fe")), expected.isEmpty() ? QString() : dir + expected);
+        QCOMPARE(SearchPictureIn(given, QStringLiteral("Fe")),
+                 expected.isEmpty() ? QString() : dir + expected);
     }
 
     void directoryNamedLikePicture()
@@ -105,10 +107,7 @@ private slots:
         QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), dir + QStringLiteral("Fe.gif"));
     }
 
-    void emptyDirectoryIsNotRoot()
-    {
-        QCOMPARE(SearchPictureIn(QString(), QStringLiteral("Fe")), QString());
-    }
+    void emptyDirectoryIsNotRoot() { QCOMPARE(SearchPictureIn(QString(), QStringLiteral("Fe")), QString()); }
 
     void searchInLogLine()
     {
@@ -121,10 +120,12 @@ private slots:
         const QStringList lines = log.lines();
         QCOMPARE(lines.size(), 2);
         // The directory as given, the result with the "/" added.
-        QVERIFY2(lines.at(0).endsWith(QStringLiteral("Path ") + dir + QStringLiteral(" checked for pictures with result: ") +
-                                      dir + QStringLiteral("/Fe.png")),
+        QVERIFY2(lines.at(0).endsWith(QStringLiteral("Path ") + dir +
+                                      QStringLiteral(" checked for pictures with result: ") + dir +
+                                      QStringLiteral("/Fe.png")),
                  qPrintable(lines.at(0)));
-        QVERIFY2(lines.at(1).endsWith(QStringLiteral("Path ") + dir + QStringLiteral(" checked for pictures with result: ")),
+        QVERIFY2(lines.at(1).endsWith(QStringLiteral("Path ") + dir +
+                                      QStringLiteral(" checked for pictures with result: ")),
                  qPrintable(lines.at(1)));
     }
 

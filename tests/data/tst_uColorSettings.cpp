@@ -69,9 +69,9 @@ void TestColorSettings::defaults_data()
     QTest::addRow("bloc f") << BlocColorBG['f'] << kMaroon;
     for (char b : {'s', 'p', 'd', 'f'})
         QTest::addRow("bloc %c text", b) << BlocColorFG[b] << kWhite;
-    const QColor family[FamilyCount] = {QColor(0x008080), QColor(0x808080), QColor(0x808000),
-                                        kNavy,            kMaroon,           kGreen,
-                                        kPurple,          kBlack,            QColor(0x55557F)};
+    const QColor family[FamilyCount] = {QColor(0x008080), QColor(0x808080), QColor(0x808000), kNavy,
+                                        kMaroon,          kGreen,           kPurple,          kBlack,
+                                        QColor(0x55557F)};
     for (int f = 0; f < FamilyCount; ++f) {
         QTest::addRow("family %d", f) << FamilyColorBG[std::size_t(f)] << family[f];
         QTest::addRow("family %d text", f) << FamilyColorFG[std::size_t(f)] << kWhite;
@@ -147,12 +147,12 @@ void TestColorSettings::gradientRoundingOrder_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<int>("realResult");
     QTest::addColumn<int>("intResult");
-    QTest::addRow("0 to 1") << 0 << 1 << 0 << 0;     // 0 + round(0.5); round(0.5)
-    QTest::addRow("0 to 3") << 0 << 3 << 2 << 2;     // round(1.5) = 2
-    QTest::addRow("0 to 5") << 0 << 5 << 2 << 2;     // round(2.5) = 2
-    QTest::addRow("1 to 2") << 1 << 2 << 1 << 2;     // 1 + round(0.5) = 1; round(1.5) = 2
-    QTest::addRow("3 to 4") << 3 << 4 << 3 << 4;     // 3 + 0; round(3.5) = 4
-    QTest::addRow("2 to 3") << 2 << 3 << 2 << 2;     // 2 + 0; round(2.5) = 2
+    QTest::addRow("0 to 1") << 0 << 1 << 0 << 0;         // 0 + round(0.5); round(0.5)
+    QTest::addRow("0 to 3") << 0 << 3 << 2 << 2;         // round(1.5) = 2
+    QTest::addRow("0 to 5") << 0 << 5 << 2 << 2;         // round(2.5) = 2
+    QTest::addRow("1 to 2") << 1 << 2 << 1 << 2;         // 1 + round(0.5) = 1; round(1.5) = 2
+    QTest::addRow("3 to 4") << 3 << 4 << 3 << 4;         // 3 + 0; round(3.5) = 4
+    QTest::addRow("2 to 3") << 2 << 3 << 2 << 2;         // 2 + 0; round(2.5) = 2
     QTest::addRow("255 to 0") << 255 << 0 << 127 << 128; // 255 + round(-127.5) = 127; round(127.5) = 128
 }
 
@@ -258,17 +258,39 @@ void TestColorSettings::gradientRule()
     QFETCH(QColor, expected);
     TElement e = element('s', atNonMetal);
     switch (LayoutInfo(layout).Property) {
-    case prYear: e.Year = int32_t(value); break;
-    case prMass: e.Mass = value; break;
-    case prMeltingPoint: e.MeltingPoint = value; break;
-    case prBoilingPoint: e.BoilingPoint = value; break;
-    case prElectronicAffinity: e.ElectronicAffinity = value; break;
-    case prCovalentRadius: e.CovalentRadius = int32_t(value); break;
-    case prVanDerWaalsRadius: e.VanDerWaalsRadius = int32_t(value); break;
-    case prFirstIonisation: e.IonisationEnergy.First = value; break;
-    case prSecondIonisation: e.IonisationEnergy.Second = value; break;
-    case prThirdIonisation: e.IonisationEnergy.Third = value; break;
-    case prElectronegativity: e.Electronegativity = value; break;
+    case prYear:
+        e.Year = int32_t(value);
+        break;
+    case prMass:
+        e.Mass = value;
+        break;
+    case prMeltingPoint:
+        e.MeltingPoint = value;
+        break;
+    case prBoilingPoint:
+        e.BoilingPoint = value;
+        break;
+    case prElectronicAffinity:
+        e.ElectronicAffinity = value;
+        break;
+    case prCovalentRadius:
+        e.CovalentRadius = int32_t(value);
+        break;
+    case prVanDerWaalsRadius:
+        e.VanDerWaalsRadius = int32_t(value);
+        break;
+    case prFirstIonisation:
+        e.IonisationEnergy.First = value;
+        break;
+    case prSecondIonisation:
+        e.IonisationEnergy.Second = value;
+        break;
+    case prThirdIonisation:
+        e.IonisationEnergy.Third = value;
+        break;
+    case prElectronegativity:
+        e.Electronegativity = value;
+        break;
     }
     TCellColors colors;
     QVERIFY(LayoutCellColors(layout, e, extremes(), colors));

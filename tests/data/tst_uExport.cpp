@@ -1,7 +1,14 @@
 #include "testmain.h"
 
+#include "app/uInit.h"
+#include "data/uElemListClass.h"
 #include "data/uElements.h"
 #include "data/uExport.h"
+#include "text/ustrings.h"
+#include "ui/frmTable.h"
+#include "ui/uDialogs.h"
+
+#include <QAction>
 
 #include <QDir>
 #include <QFile>
@@ -45,13 +52,17 @@ class TestExport : public QObject
 {
     Q_OBJECT
 private slots:
+    // One export that the tests which only read the files share.
+    void initTestCase()
+    {
+        QVERIFY(m_prefix.isValid());
+        m_folder = m_prefix.path() + "/datas/";
+        QCOMPARE(ExportElementData(m_folder), QString());
+    }
+
     void writesOneFilePerElement()
     {
-        QTemporaryDir prefix;
-        const QString folder = prefix.path() + "/datas/";
-        QCOMPARE(ExportElementData(folder), QString());
-
-        const QStringList files = datFiles(folder);
+        const QStringList files = datFiles(m_folder);
         QCOMPARE(files.size(), 112);
         QSet<QString> expected;
         for (int i = 0; i < ElementCount; ++i)
@@ -71,10 +82,6 @@ private slots:
 
     void hydrogenFileByteForByte()
     {
-        QTemporaryDir prefix;
-        const QString folder = prefix.path() + "/datas/";
-        QCOMPARE(ExportElementData(folder), QString());
-
         // The free texts come from the table; layout, order and every number are fixed.
         const TElement &h = ElementTable()[0];
         QCOMPARE(h.ShortName, QString("H"));
@@ -110,7 +117,7 @@ private slots:
                                     "FirstIonistionEnergy=1312\n"
                                     "SecondIonisationEnergy=-1\n"
                                     "ThirdIonisationEnergy=-1\n";
-        QCOMPARE(readAll(folder + "H.dat"), expected);
+        QCOMPARE(readAll(m_folder + "H.dat"), expected);
         QVERIFY(!h.Discoverer.isEmpty());
         QVERIFY(h.Wikipedia.startsWith(QLatin1String(WikipediaBaseAddress)));
     }
@@ -130,18 +137,14 @@ private slots:
         QTest::addRow("family with blank") << "He.dat" << QByteArray("\nFamily=Noble gas\n");
         QTest::addRow("f block") << "Ce.dat" << QByteArray("\nBloc=f\n");
         QTest::addRow("two-digit number") << "Cn.dat" << QByteArray("[Global]\nNumber=112\nShortName=Cn\n");
-        QTest::addRow("several discoverers") << "He.dat" << QByteArray("\nDiscoverer=" +
-                                                                     ElementTable()[1].Discoverer.toUtf8() +
-                                                                     "\n");
+        QTest::addRow("several discoverers")
+            << "He.dat" << QByteArray("\nDiscoverer=" + ElementTable()[1].Discoverer.toUtf8() + "\n");
     }
     void valuesPerElement()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, line);
-        QTemporaryDir prefix;
-        const QString folder = prefix.path() + "/datas/";
-        QCOMPARE(ExportElementData(folder), QString());
-        const QByteArray bytes = readAll(folder + file);
+        const QByteArray bytes = readAll(m_folder + file);
         QVERIFY2(bytes.contains(line), bytes.constData());
     }
 
@@ -226,6 +229,50 @@ private slots:
         QVERIFY2(error.contains(folder + "Li.dat"), qPrintable(error));
         QCOMPARE(datFiles(folder), QStringList({"H.dat", "He.dat"}));
     }
+
+    // The menu item writes below the program's own prefix (for a test program, its build
+    // folder); the tests leave nothing behind there and never touch an existing "datas".
+    void menuItemWritesBelowTheInstallPrefix()
+    {
+        const QString folder = GetInstallPrefix() + "datas/";
+        if (QFileInfo::exists(folder))
+            QSKIP("the prefix already holds datas");
+        prepareMainWindow();
+        TTableForm main;
+        main.MenuItem5->trigger();
+        const int written = datFiles(folder).size();
+        QDir(folder).removeRecursively();
+        QCOMPARE(written, 112);
+        QVERIFY(Dialogs::shownMessages().isEmpty());
+    }
+
+    void menuItemReportsAFailureInOneErrorBox()
+    {
+        const QString blocker = GetInstallPrefix() + "datas";
+        if (QFileInfo::exists(blocker))
+            QSKIP("the prefix already holds datas");
+        QVERIFY(writeAll(blocker, "in the way"));
+        prepareMainWindow();
+        TTableForm main;
+        main.MenuItem5->trigger();
+        const QStringList shown = Dialogs::shownMessages();
+        QFile::remove(blocker);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(ustrings::erexportfolder().arg(blocker + "/", QString())),
+                 qPrintable(shown.first()));
+    }
+
+private:
+    static void prepareMainWindow()
+    {
+        Dialogs::setNonInteractive(true);
+        Dialogs::clearShownMessages();
+        if (!ElemList)
+            InitElementList();
+    }
+
+    QTemporaryDir m_prefix;
+    QString m_folder;
 };
 
 QUELVARA_TEST_MAIN(TestExport)

@@ -88,15 +88,15 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, kind);
         QCOMPARE(int(IndexToFilterKind(index)), kind);
-        QCOMPARE(FilterKindToIndex(TFilterKind(kind)), index);
+        QCOMPARE(FilterKindToIndex(kind), index);
     }
 
     void kindMappingOutside()
     {
         QCOMPARE(int(IndexToFilterKind(-1)), int(fkDate));
         QCOMPARE(int(IndexToFilterKind(11)), int(fkDate));
-        QCOMPARE(FilterKindToIndex(TFilterKind(11)), -1);
-        QCOMPARE(FilterKindToIndex(TFilterKind(-1)), -1);
+        QCOMPARE(FilterKindToIndex(11), -1);
+        QCOMPARE(FilterKindToIndex(-1), -1);
     }
 
     void writeOneMeltingFilter()
@@ -105,7 +105,8 @@ private slots:
         list.AddFilter(filter(fkMeltingPoint, 273.15, 373.15, true));
         IniDocument doc;
         FilterSet::Write(doc, list);
-        QCOMPARE(doc.toBytes(), QByteArray("[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\nMax0=373.15\nDispUnknow0=1\n"));
+        QCOMPARE(doc.toBytes(),
+                 QByteArray("[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\nMax0=373.15\nDispUnknow0=1\n"));
     }
 
     void writeKeysInOrder()
@@ -115,11 +116,34 @@ private slots:
         list.AddFilter(filter(fkElectronicAffinity, -0.07, 3.6, true));
         IniDocument doc;
         FilterSet::Write(doc, list);
-        QCOMPARE(doc.keys("FilterSet"), QStringList({"Count", "Kind0", "Min0", "Max0", "DispUnknow0", "Kind1", "Min1",
-                                                     "Max1", "DispUnknow1"}));
+        QCOMPARE(doc.keys("FilterSet"), QStringList({"Count", "Kind0", "Min0", "Max0", "DispUnknow0", "Kind1",
+                                                     "Min1", "Max1", "DispUnknow1"}));
         QCOMPARE(doc.value("FilterSet", "Kind1"), QString("2"));
         QCOMPARE(doc.value("FilterSet", "Min1"), QString("-0.07"));
         QCOMPARE(doc.value("FilterSet", "DispUnknow0"), QString("0"));
+    }
+
+    void writeFloatText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("integer") << 300.0 << "300";
+        QTest::addRow("year") << 1996.0 << "1996";
+        QTest::addRow("temperature limit") << 5870.0 << "5870";
+        QTest::addRow("negative") << -0.07 << "-0.07";
+        QTest::addRow("fraction") << 1.00794 << "1.00794";
+        QTest::addRow("zero") << 0.0 << "0";
+    }
+    void writeFloatText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        TElemList list;
+        list.AddFilter(filter(fkMass, value, value, false));
+        IniDocument doc;
+        FilterSet::Write(doc, list);
+        QCOMPARE(doc.value("FilterSet", "Min0"), text);
+        QCOMPARE(doc.value("FilterSet", "Max0"), text);
     }
 
     void saveEmptySetWritesCountZero()
@@ -135,15 +159,17 @@ private slots:
     {
         QTemporaryDir dir;
         const QString name = dir.filePath("set.qflt");
-        QVERIFY(writeAll(name, "[Notes]\nauthor=me\n[FilterSet]\nCount=2\nKind0=1\nMin0=1\nMax0=2\nDispUnknow0=0\n"
-                               "Kind1=4\nMin1=5\nMax1=6\nDispUnknow1=1\ncomment=kept\n"));
+        QVERIFY(writeAll(name,
+                         "[Notes]\nauthor=me\n[FilterSet]\nCount=2\nKind0=1\nMin0=1\nMax0=2\nDispUnknow0=0\n"
+                         "Kind1=4\nMin1=5\nMax1=6\nDispUnknow1=1\ncomment=kept\n"));
         TElemList list;
         list.AddFilter(filter(fkMeltingPoint, 273.15, 373.15, true));
         QString error;
         QVERIFY2(FilterSet::Save(name, list, &error), qPrintable(error));
-        QCOMPARE(readAll(name), QByteArray("[Notes]\nauthor=me\n[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\n"
-                                           "Max0=373.15\nDispUnknow0=1\nKind1=4\nMin1=5\nMax1=6\nDispUnknow1=1\n"
-                                           "comment=kept\n"));
+        QCOMPARE(readAll(name),
+                 QByteArray("[Notes]\nauthor=me\n[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\n"
+                            "Max0=373.15\nDispUnknow0=1\nKind1=4\nMin1=5\nMax1=6\nDispUnknow1=1\n"
+                            "comment=kept\n"));
         // The keys beyond the count are not read back.
         TElemList back;
         const FilterSet::ReadResult r = FilterSet::Load(name, back);
@@ -198,7 +224,8 @@ private slots:
             << QList<TFilter>{filter(fkBoilingPoint, 0, 1, true)} << QStringList() << false;
         QTest::addRow("count 2 without Kind1")
             << QByteArray("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=1\n")
-            << QList<TFilter>{filter(fkMeltingPoint, 1, 2, true)} << QStringList({"Error at index 1"}) << false;
+            << QList<TFilter>{filter(fkMeltingPoint, 1, 2, true)} << QStringList({"Error at index 1"})
+            << false;
         QTest::addRow("count larger than entries")
             << QByteArray("[FilterSet]\nCount=4\nKind0=1\nKind2=1\nMin2=5\n")
             << QList<TFilter>{filter(fkMass, 0, 0, true), filter(fkMass, 5, 0, true)}
@@ -209,11 +236,10 @@ private slots:
             << QByteArray("[FilterSet]\nCount=two\nKind0=3\n") << QList<TFilter>() << QStringList() << false;
         QTest::addRow("count zero") << QByteArray("[FilterSet]\nCount=0\nKind0=3\n") << QList<TFilter>()
                                     << QStringList() << false;
-        QTest::addRow("count negative") << QByteArray("[FilterSet]\nCount=-5\nKind0=3\n") << QList<TFilter>()
-                                        << QStringList() << false;
-        QTest::addRow("count beyond int")
-            << QByteArray("[FilterSet]\nCount=99999999999\nKind0=3\n") << QList<TFilter>() << QStringList()
-            << false;
+        QTest::addRow("count negative")
+            << QByteArray("[FilterSet]\nCount=-5\nKind0=3\n") << QList<TFilter>() << QStringList() << false;
+        QTest::addRow("count beyond int") << QByteArray("[FilterSet]\nCount=99999999999\nKind0=3\n")
+                                          << QList<TFilter>() << QStringList() << false;
         QTest::addRow("kind out of range, loading goes on")
             << QByteArray("[FilterSet]\nCount=4\nKind0=11\nKind1=-1\nKind2=x\nKind3=10\nMin3=1\nMax3=2\n")
             << QList<TFilter>{filter(fkElectronegativity, 1, 2, true)}
@@ -225,24 +251,27 @@ private slots:
             << QByteArray("[FilterSet]\nCount=3\nKind0=1\nMin0=1\nMax0=2\nKind1=1\nMin1=abc\nMax1=2\n"
                           "Kind2=1\nMin2=1\nMax2=2\n")
             << QList<TFilter>{filter(fkMass, 1, 2, true)}
-            << QStringList({"Error at index 1: Min1 is not a number (\"abc\"). Loading stopped here."}) << true;
+            << QStringList({"Error at index 1: Min1 is not a number (\"abc\"). Loading stopped here."})
+            << true;
         QTest::addRow("maximum empty stops")
             << QByteArray("[FilterSet]\nCount=2\nKind0=1\nMax0=\nKind1=1\n") << QList<TFilter>()
             << QStringList({"Error at index 0: Max0 is not a number (\"\"). Loading stopped here."}) << true;
         QTest::addRow("maximum nan stops")
             << QByteArray("[FilterSet]\nCount=1\nKind0=1\nMax0=nan\n") << QList<TFilter>()
-            << QStringList({"Error at index 0: Max0 is not a number (\"nan\"). Loading stopped here."}) << true;
+            << QStringList({"Error at index 0: Max0 is not a number (\"nan\"). Loading stopped here."})
+            << true;
         QTest::addRow("comma decimal stops")
             << QByteArray("[FilterSet]\nCount=1\nKind0=1\nMin0=1,5\n") << QList<TFilter>()
-            << QStringList({"Error at index 0: Min0 is not a number (\"1,5\"). Loading stopped here."}) << true;
+            << QStringList({"Error at index 0: Min0 is not a number (\"1,5\"). Loading stopped here."})
+            << true;
         QTest::addRow("errors before the stop come first")
             << QByteArray("[FilterSet]\nCount=3\nKind0=1\nKind2=1\nMin2=?\n")
             << QList<TFilter>{filter(fkMass, 0, 0, true)}
-            << QStringList({"Error at index 1", "Error at index 2: Min2 is not a number (\"?\"). Loading stopped here."})
+            << QStringList({"Error at index 1",
+                            "Error at index 2: Min2 is not a number (\"?\"). Loading stopped here."})
             << true;
-        QTest::addRow("defaults")
-            << QByteArray("[FilterSet]\nCount=1\nKind0=0\n") << QList<TFilter>{filter(fkDate, 0, 0, true)}
-            << QStringList() << false;
+        QTest::addRow("defaults") << QByteArray("[FilterSet]\nCount=1\nKind0=0\n")
+                                  << QList<TFilter>{filter(fkDate, 0, 0, true)} << QStringList() << false;
         QTest::addRow("display unknown not a number reads as 1")
             << QByteArray("[FilterSet]\nCount=1\nKind0=0\nDispUnknow0=no\n")
             << QList<TFilter>{filter(fkDate, 0, 0, true)} << QStringList() << false;
@@ -263,7 +292,9 @@ private slots:
             << QList<TFilter>{filter(fkMeltingPoint, 1, 2, false)} << QStringList() << false;
         QTest::addRow("other section ignored")
             << QByteArray("[Other]\nCount=1\nKind0=3\n") << QList<TFilter>() << QStringList() << false;
-        QTest::addRow("not text") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)
+        QTest::addRow("not text") << QByteArray("\x7f"
+                                                "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                                                20)
                                   << QList<TFilter>() << QStringList() << false;
     }
     void read()
@@ -272,9 +303,13 @@ private slots:
         QFETCH(QList<TFilter>, expected);
         QFETCH(QStringList, errors);
         QFETCH(bool, stopped);
+        testsupport::LogCapture log;
         TElemList list;
         const FilterSet::ReadResult r = readText(text, list);
         QCOMPARE(describe(filtersOf(list)), describe(expected));
+        // Every message shown is also an error line of the log.
+        for (const QString &e : errors)
+            QVERIFY2(log.text().contains("*** ERROR: uFilterSet.Read: " + e), qPrintable(log.text()));
         QCOMPARE(r.Added, expected.size());
         QCOMPARE(r.Errors, errors);
         QCOMPARE(r.Stopped, stopped);
@@ -292,6 +327,7 @@ private slots:
 
     void hugeCountIsCheapAndReportsBounded()
     {
+        testsupport::LogCapture log;
         TElemList list;
         const FilterSet::ReadResult r =
             readText("[FilterSet]\nCount=2147483647\nKind0=3\nMin0=1\nMax0=2\nKind1000000=1\n", list);
@@ -299,8 +335,9 @@ private slots:
         QCOMPARE(r.Errors.size(), FilterSet::MaxIndexErrors + 1);
         QCOMPARE(r.Errors.first(), QString("Error at index 1"));
         QCOMPARE(r.Errors.at(FilterSet::MaxIndexErrors - 1), QString("Error at index 10"));
-        QCOMPARE(r.Errors.last(), QString("Error at index 11: 2147483635 more entries up to index 2147483646 are "
-                                          "missing or invalid and were skipped."));
+        QCOMPARE(r.Errors.last(),
+                 QString("Error at index 11: 2147483635 more entries up to index 2147483646 are "
+                         "missing or invalid and were skipped."));
     }
 
     void loadMissingOrUnreadableFile()
@@ -321,8 +358,9 @@ private slots:
         QRandomGenerator rng(7);
         TElemList list;
         for (int i = 0; i < 25; ++i)
-            list.AddFilter(filter(IndexToFilterKind(int(rng.bounded(11))), int(rng.bounded(200000)) / 100.0 - 1000,
-                                  int(rng.bounded(200000)) / 1000.0, rng.bounded(2) == 1));
+            list.AddFilter(filter(IndexToFilterKind(int(rng.bounded(11))),
+                                  int(rng.bounded(200000)) / 100.0 - 1000, int(rng.bounded(200000)) / 1000.0,
+                                  rng.bounded(2) == 1));
         QTemporaryDir dir;
         QString error;
         QVERIFY(FilterSet::Save(dir.filePath("r.qflt"), list, &error));
@@ -343,11 +381,13 @@ private slots:
     // reader never crashes, stays bounded, and reports what it did.
     void randomInput()
     {
+        testsupport::LogCapture log;
         QRandomGenerator rng(0x51f7);
-        const char *const keys[] = {"Count", "Kind", "Min", "Max", "DispUnknow", "kind", "[FilterSet]", "[X]"};
-        const char *const values[] = {"0",   "1",  "3",    "10",   "11",          "-1",  "2147483647",
-                                      "abc", "",   "1e308", "nan", "-2147483648", "0x10", "1.5",
-                                      "9999999999999999999999"};
+        const char *const keys[] = {"Count",      "Kind", "Min",         "Max",
+                                    "DispUnknow", "kind", "[FilterSet]", "[X]"};
+        const char *const values[] = {"0",   "1",           "3",    "10",  "11",
+                                      "-1",  "2147483647",  "abc",  "",    "1e308",
+                                      "nan", "-2147483648", "0x10", "1.5", "9999999999999999999999"};
         for (int round = 0; round < 3000; ++round) {
             QByteArray text = "[FilterSet]\n";
             const int lines = int(rng.bounded(30));

@@ -117,13 +117,20 @@ private slots:
     {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
-        QTest::addRow("empty key") << "S" << "";
-        QTest::addRow("key with equals") << "S" << "a=b";
-        QTest::addRow("key with line break") << "S" << "a\nb";
-        QTest::addRow("comment key") << "S" << ";a";
-        QTest::addRow("empty section") << "" << "k";
-        QTest::addRow("section with bracket") << "S]x" << "k";
-        QTest::addRow("section with line break") << "S\n[T" << "k";
+        QTest::addRow("empty key") << "S"
+                                   << "";
+        QTest::addRow("key with equals") << "S"
+                                         << "a=b";
+        QTest::addRow("key with line break") << "S"
+                                             << "a\nb";
+        QTest::addRow("comment key") << "S"
+                                     << ";a";
+        QTest::addRow("empty section") << ""
+                                       << "k";
+        QTest::addRow("section with bracket") << "S]x"
+                                              << "k";
+        QTest::addRow("section with line break") << "S\n[T"
+                                                 << "k";
     }
     void refusedNames()
     {
@@ -156,8 +163,10 @@ private slots:
         QTest::addRow("unclosed header") << QByteArray("[S]\n[T\nk=1\n") << "k" << true << "1";
         QTest::addRow("empty header") << QByteArray("[S]\n[]\nk=1\n") << "k" << true << "1";
         QTest::addRow("comment") << QByteArray("[S]\n;k=1\n") << ";k" << false << "";
-        QTest::addRow("nul byte") << QByteArray("[S]\nk=a\0b\n", 10) << "k" << true << QString::fromUtf8("a\0b", 3);
-        QTest::addRow("invalid utf8") << QByteArray("[S]\nk=\xff\xfe\n") << "k" << true << QString::fromUtf8("\xff\xfe");
+        QTest::addRow("nul byte") << QByteArray("[S]\nk=a\0b\n", 10) << "k" << true
+                                  << QString::fromUtf8("a\0b", 3);
+        QTest::addRow("invalid utf8")
+            << QByteArray("[S]\nk=\xff\xfe\n") << "k" << true << QString::fromUtf8("\xff\xfe");
     }
     void malformedLines()
     {
@@ -191,7 +200,8 @@ private slots:
         QTest::addRow("empty") << "" << false << -7 << false << -7.0 << false << false;
         QTest::addRow("nan") << "nan" << false << -7 << false << -7.0 << false << false;
         QTest::addRow("inf") << "inf" << false << -7 << false << -7.0 << false << false;
-        QTest::addRow("int overflow") << "99999999999" << false << -7 << true << 99999999999.0 << true << true;
+        QTest::addRow("int overflow")
+            << "99999999999" << false << -7 << true << 99999999999.0 << true << true;
         QTest::addRow("true") << "True" << false << -7 << false << -7.0 << true << true;
         QTest::addRow("no") << "no" << false << -7 << false << -7.0 << true << false;
     }
@@ -268,7 +278,8 @@ private slots:
         QVERIFY(back.load(name, &error));
         QCOMPARE(back.value("S", "k"), QString("v"));
         // No temporary file left behind.
-        QCOMPARE(QDir(dir.filePath("a/b/c")).entryList(QDir::Files | QDir::Hidden), QStringList({"file.ini"}));
+        QCOMPARE(QDir(dir.filePath("a/b/c")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"file.ini"}));
     }
 
     void overwriteKeepsForeignContent()

@@ -4,6 +4,7 @@
 #include "data/uElemListClass.h"
 #include "masscalc/frmAdd.h"
 #include "masscalc/frmMassCalculator.h"
+#include "ui/frmListPage.h"
 #include "ui/frmTable.h"
 #include "ui/uDialogs.h"
 
@@ -15,8 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -62,6 +65,22 @@ void addFromList(const char *symbol, int quantity, QString *shownSymbol = nullpt
         dlg->btnOk->click();
     });
     QCOMPARE(ShowAddForm(nullptr, *e), int(QDialog::Accepted));
+}
+
+// Answers the next quantity dialog with `quantity` and OK (or closes whatever modal
+// dialog is up instead, so that the test cannot hang).
+void answerAddForm(int quantity)
+{
+    QTimer::singleShot(0, [=] {
+        TAddForm *dlg = visibleAddForm();
+        if (!dlg) {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+            return;
+        }
+        dlg->Edit->setValue(quantity);
+        dlg->btnOk->click();
+    });
 }
 
 QStringList memoLines(const TMassCalcForm *form)
@@ -311,6 +330,53 @@ private slots:
         ToggleMassCalculator();
         QVERIFY(MassCalculator()->isVisible());
         QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("C2O"));
+    }
+
+    // The list tab's "Add...", double click and Enter all run the quantity dialog.
+    void addThroughListTab()
+    {
+        TTableForm main;
+        main.show();
+        main.PageControl1->setCurrentWidget(main.tsList);
+        TListPage *list = main.listPage();
+        QVERIFY(list && list->lvList && list->btnAdd);
+        if (list->lvList->topLevelItemCount() == 0)
+            list->FillList();
+        auto select = [list](const QString &symbol) {
+            for (int i = 0; i < list->lvList->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = list->lvList->topLevelItem(i);
+                if (item->text(1) == symbol) {
+                    list->lvList->setCurrentItem(item);
+                    list->lbListClick(list->lvList);
+                    return item;
+                }
+            }
+            return static_cast<QTreeWidgetItem *>(nullptr);
+        };
+
+        QVERIFY(select(QStringLiteral("C")));
+        answerAddForm(2);
+        list->btnAdd->click();
+        QVERIFY(MassCalculator());
+        QVERIFY(!MassCalculator()->isVisible());
+        QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("C2"));
+
+        QTreeWidgetItem *oxygen = select(QStringLiteral("O"));
+        QVERIFY(oxygen);
+        answerAddForm(1);
+        // A double click as the toolkit delivers it: a press and release, then the second press.
+        const QPoint at = list->lvList->visualItemRect(oxygen).center();
+        QTest::mouseClick(list->lvList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->lvList->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("C2O"));
+
+        answerAddForm(3);
+        QTest::keyClick(list->lvList, Qt::Key_Return);
+        QCOMPARE(MassCalculator()->Edit->text(), QStringLiteral("C2OO3"));
+
+        main.mnuMassCalc->trigger();
+        QVERIFY(MassCalculator()->isVisible());
+        QVERIFY(MassCalculator()->btnGo->isEnabled());
     }
 
     void quantity_data()

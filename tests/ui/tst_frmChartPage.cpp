@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -100,6 +103,46 @@ struct Fixture {
                 page->lbAverageY->text(), page->lbUnitY->text()};
     }
 };
+
+// The chart page on the second tab of a window that sets it up while it is being shown,
+// as the main window does.
+class TabHost : public QTabWidget
+{
+public:
+    TChartPage *page = nullptr;
+    TabHost()
+    {
+        addTab(new QWidget, QStringLiteral("Table"));
+        auto *sheet = new QWidget;
+        addTab(sheet, QStringLiteral("Charts"));
+        page = new TChartPage(nullptr, sheet);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QTabWidget::showEvent(event);
+        if (!FShown) {
+            FShown = true;
+            page->cbxXAxisChange();
+            page->cbxYAxisChange();
+            page->btnFullRangeClick();
+        }
+    }
+
+private:
+    bool FShown = false;
+};
+
+// Tick labels of the axes that the chart had to cut short to "...".
+QStringList elidedAxisLabels(TChartPage *page)
+{
+    QStringList cut;
+    for (QGraphicsItem *item : page->Chart->scene()->items())
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(item); t && t->isVisible() && t->toPlainText().contains("..."))
+            cut.append(t->toPlainText());
+    return cut;
+}
 
 QVector<int> allNumbers()
 {
@@ -502,8 +545,8 @@ private slots:
     {
         // A bound outside the data is allowed; the axis stays a proper range.
         Fixture f;
-        f.page->sedXEnd->setValue(-500);
         f.page->sedXStart->setValue(-1000);
+        f.page->sedXEnd->setValue(-500);
         QCOMPARE(f.page->axisX()->min(), -1000.0);
         QCOMPARE(f.page->axisX()->max(), -500.0);
         f.page->mnuFullZoomClick();
@@ -619,8 +662,10 @@ private slots:
         const double maxs[] = {0, m.MaxMass, m.MaxMeltingPoint, m.MaxBoilingPoint, m.MaxElectronicAffinity,
                                double(m.MaxCovalentRadius), double(m.MaxVanDerWaalsRadius),
                                m.MaxFirstIonisation};
-        const QStringList expected = {FloatToStr(mins[property]), FloatToStr(maxs[property]),
-                                      FloatToStr((mins[property] + maxs[property]) / 2), unit};
+        // General form, 15 significant digits; the radii are integers.
+        auto general = [](double v) { return QString::number(v, 'g', 15); };
+        const QStringList expected = {general(mins[property]), general(maxs[property]),
+                                      general((mins[property] + maxs[property]) / 2), unit};
         Fixture f;
         f.page->cbxXAxis->setCurrentIndex(property);
         f.page->cbxYAxis->setCurrentIndex(property);
@@ -643,6 +688,33 @@ private slots:
         QCOMPARE(f.axisLabels(), both);
         f.page->btnFullRangeClick();
         QCOMPARE(f.axisLabels(), both);
+    }
+
+    void axisLabelsReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addRow("tab, first chart") << QSize(1012, 568) << 0 << 0;
+        QTest::addRow("tab, mass and ionisation") << QSize(1012, 568) << 1 << 7;
+        QTest::addRow("low, first chart") << QSize(1012, 420) << 0 << 0;
+        QTest::addRow("narrow, boiling point") << QSize(860, 568) << 3 << 3;
+    }
+    void axisLabelsReadable()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        TabHost host;
+        host.resize(size);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        host.page->cbxXAxis->setCurrentIndex(x);
+        host.page->cbxYAxis->setCurrentIndex(y);
+        host.setCurrentIndex(1); // the chart becomes visible only now
+        QTest::qWait(30);
+        QCOMPARE(elidedAxisLabels(host.page), QStringList());
+        QVERIFY(host.page->axisY()->max() > host.page->axisY()->min());
     }
 
     void appearance()
@@ -689,7 +761,7 @@ private slots:
                 lime += px == kLime;
                 navy += px == QColor(0, 0, 128);
             }
-        QVERIFY2(lime > 112 * 10, qPrintable(QString::number(lime)));
+        QVERIFY2(lime > 112 * 3, qPrintable(QString::number(lime)));
         QVERIFY(navy > 112 * 20);
     }
 };

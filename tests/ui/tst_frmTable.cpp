@@ -1,0 +1,713 @@
+#include "ui/frmTable.h"
+
+#include "app/uIconManager.h"
+#include "app/uInit.h"
+#include "data/uColorSettings.h"
+#include "data/uElemListClass.h"
+#include "testmain.h"
+#include "text/ustrings.h"
+#include "ui/frmBlocLegend.h"
+#include "ui/frmFamilyLegend.h"
+#include "ui/frmGradientLegend.h"
+#include "ui/uDialogs.h"
+#include "ui/uPanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kPurple(0x80, 0x00, 0x80);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+void moveMouse(QWidget *widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void click(QWidget *widget)
+{
+    const QPoint pos = widget->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
+class TestTableForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void windowFrame();
+    void mainMenu_data();
+    void mainMenu();
+    void showFilterList();
+    void cellTags();
+    void cellPlaces_data();
+    void cellPlaces();
+    void layoutItems();
+    void clickCellSwitchesToList();
+    void clickHeaderSelectsNoRow();
+    void hoverFillsTile();
+    void hoverMoveOverCellKeepsTile();
+    void backgroundHidesTile();
+    void pictureFollowsHover();
+    void contextLine_data();
+    void contextLine();
+    void layoutColours_data();
+    void layoutColours();
+    void gradientExtremes_data();
+    void gradientExtremes();
+    void legendDocking_data();
+    void legendDocking();
+    void gradientLegendTexts_data();
+    void gradientLegendTexts();
+    void nonApplicableRowFollowsLayout();
+    void legendRepaintedOnShowing();
+    void sameLayoutAgainKeepsLegend();
+    void exitEndsEventLoop();
+
+private:
+    TPanel *cell(const char *name) const { return m_form->findChild<TPanel *>(QLatin1String(name)); }
+    void setLayout(int index)
+    {
+        m_form->cbxLayout->setCurrentIndex(index);
+        m_form->cbxLayoutChange();
+    }
+    std::unique_ptr<TTableForm> m_form;
+};
+
+void TestTableForm::initTestCase()
+{
+    Dialogs::setNonInteractive(true);
+    if (!ElemList)
+        InitElementList();
+    ResetColorSettings();
+    m_form = std::make_unique<TTableForm>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestTableForm::cleanupTestCase()
+{
+    m_form.reset();
+    QVERIFY(!BlocLegendForm);
+    QVERIFY(!LegendFamilyForm);
+    QVERIFY(!GradientLegendForm);
+}
+
+void TestTableForm::init()
+{
+    m_form->PageControl1->setCurrentWidget(m_form->tsTable);
+}
+
+void TestTableForm::windowFrame()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quelvara - ") + ustrings::rsprogramfullname());
+    QCOMPARE(m_form->size(), QSize(1029, 620));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QTabWidget *tabs = m_form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QVERIFY(tabs);
+    const QStringList names = {"tsTable", "tsList", "tsElemDB", "TabSheet1", "TabSheet2"};
+    const QStringList captions = {" Mendeleev Table", "List", "Elements database", "Charts", "Filters"};
+    QCOMPARE(tabs->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(tabs->widget(i)->objectName(), names[i]);
+        QCOMPARE(tabs->tabText(i), captions[i]);
+    }
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("Label17"))->text(),
+             QStringLiteral("Image courtesy of the Wikipedia free encyclopedia."));
+    QCOMPARE(m_form->findChild<QGroupBox *>(QStringLiteral("GroupBox6"))->title(),
+             QStringLiteral("Table options"));
+    QCOMPARE(m_form->findChild<QGroupBox *>(QStringLiteral("gbLegend"))->title(), QStringLiteral("Legend"));
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("Label20"))->text(), QStringLiteral("Layout:"));
+    QVERIFY(!m_form->cbTableApplyFilters->isChecked());
+    QCOMPARE(m_form->cbTableApplyFilters->text(), QStringLiteral("Apply filter(s)"));
+}
+
+void TestTableForm::mainMenu_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    auto row = [](const char *name, const char *menu, const char *caption, int icon) {
+        QTest::newRow(name) << QString(name) << QString(menu) << QString(caption) << icon;
+    };
+    row("MenuItem4", "&File", "Debug", -1);
+    row("mnuHeapStatus", "Debug", "Heap Status...", -1);
+    row("mnuShowFilterList", "Debug", "Show filter list...", -1);
+    row("MenuItem5", "Debug", "New Item17", -1);
+    row("mnuOpenConsole", "&File", "Open &console", -1);
+    row("MenuItem3", "&File", "", -1);
+    row("mnuExit", "&File", "E&xit", 9);
+    row("mnuDiscoverer", "&Tools", "&Discoverer list", -1);
+    row("mnuMassCalc", "&Tools", "&Mass calculator", -1);
+    row("MenuItem2", "&Tools", "", -1);
+    row("mnuConfigure", "&Tools", "&Configure Quelvara...", 34);
+    row("mnuManual", "&Help", "Online manual", 31);
+    row("MenuItem1", "&Help", "", -1);
+    row("mnuAbout", "&Help", "&About...", 26);
+}
+
+void TestTableForm::mainMenu()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    QAction *action = m_form->findChild<QAction *>(name);
+    QVERIFY2(action, qPrintable(name));
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->isSeparator(), caption.isEmpty());
+    const QList<QWidget *> owners = action->associatedWidgets();
+    bool inMenu = false;
+    for (QWidget *w : owners)
+        if (auto *m = qobject_cast<QMenu *>(w))
+            inMenu = inMenu || m->title() == menu;
+    QVERIFY2(inMenu, qPrintable(menu));
+    // Icons come by number from the loaded icon set.
+    QCOMPARE(!action->icon().isNull(), icon >= 0 && icon < IconList.size());
+}
+
+void TestTableForm::showFilterList()
+{
+    Dialogs::clearShownMessages();
+    testsupport::LogCapture log;
+    m_form->mnuShowFilterList->trigger();
+    const QString dump = ElemList->FilterListText();
+    QCOMPARE(Dialogs::shownMessages(), QStringList{dump});
+    QVERIFY(log.text().contains(dump.trimmed()));
+}
+
+void TestTableForm::cellTags()
+{
+    int tagged = 0;
+    for (TPanel *panel : m_form->tsTable->findChildren<TPanel *>()) {
+        if (panel->tag() == 0)
+            continue;
+        ++tagged;
+        const TElement *e = ElemList->ByNumber(panel->tag());
+        QVERIFY(e);
+        QCOMPARE(panel->caption(), e->ShortName);
+        const QString expectedName =
+            e->Number == 71 ? QStringLiteral("pnLa2") : QStringLiteral("pn") + e->ShortName;
+        QCOMPARE(panel->objectName(), expectedName);
+    }
+    QCOMPARE(tagged, ElementCount);
+    QCOMPARE(m_form->elementCells().size(), ElementCount);
+    QCOMPARE(cell("pnLa2")->tag(), 71);
+    QCOMPARE(cell("pnLa2")->caption(), QStringLiteral("Lu"));
+    for (int g = 1; g <= 18; ++g) {
+        TPanel *header = m_form->findChild<TPanel *>(QStringLiteral("pnNum%1").arg(g));
+        QVERIFY(header);
+        QCOMPARE(header->tag(), 0);
+        QCOMPARE(header->caption(), QString::number(g));
+        QCOMPARE(header->geometry(), QRect(14 + 36 * (g - 1), 17, 36, 18));
+    }
+    QCOMPARE(cell("pnHighlight")->tag(), 0);
+    for (int n = 1; n <= ElementCount; ++n)
+        QCOMPARE(m_form->elementCell(n)->tag(), n);
+    QVERIFY(!m_form->elementCell(0));
+    QVERIFY(!m_form->elementCell(113));
+}
+
+void TestTableForm::cellPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("topLeft");
+    auto at = [](int group, int period) { return QPoint(14 + 36 * (group - 1), 37 + 45 * (period - 1)); };
+    QTest::addRow("H") << "pnH" << at(1, 1);
+    QTest::addRow("He") << "pnHe" << at(18, 1);
+    QTest::addRow("Be") << "pnBe" << at(2, 2);
+    QTest::addRow("B") << "pnB" << at(13, 2);
+    QTest::addRow("Ne") << "pnNe" << at(18, 2);
+    QTest::addRow("Na") << "pnNa" << at(1, 3);
+    QTest::addRow("Al") << "pnAl" << at(13, 3);
+    QTest::addRow("K") << "pnK" << at(1, 4);
+    QTest::addRow("Fe") << "pnFe" << at(8, 4);
+    QTest::addRow("Kr") << "pnKr" << at(18, 4);
+    QTest::addRow("Xe") << "pnXe" << at(18, 5);
+    QTest::addRow("Ba") << "pnBa" << at(2, 6);
+    QTest::addRow("La") << "pnLa" << at(3, 6);
+    QTest::addRow("Hf") << "pnHf" << at(4, 6);
+    QTest::addRow("Rn") << "pnRn" << at(18, 6);
+    QTest::addRow("Ac") << "pnAc" << at(3, 7);
+    QTest::addRow("Rf") << "pnRf" << at(4, 7);
+    QTest::addRow("Cn") << "pnCn" << at(12, 7);
+    QTest::addRow("Ce") << "pnCe" << QPoint(122, 363);
+    QTest::addRow("Lu") << "pnLa2" << QPoint(590, 363);
+    QTest::addRow("Th") << "pnTh" << QPoint(122, 408);
+    QTest::addRow("Lr") << "pnLr" << QPoint(590, 408);
+}
+
+void TestTableForm::cellPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, topLeft);
+    TPanel *panel = m_form->findChild<TPanel *>(name);
+    QVERIFY(panel);
+    QCOMPARE(panel->geometry(), QRect(topLeft, QSize(36, 45)));
+    QCOMPARE(panel->parentWidget(), m_form->tsTable);
+}
+
+void TestTableForm::layoutItems()
+{
+    const QStringList items = {"Standard (electronic blocs)",
+                               "Family",
+                               "Mass",
+                               "Discovery year",
+                               "Melting point",
+                               "Boiling point",
+                               "Electronic affinity",
+                               "Covalent radius",
+                               "Van Der Waals radius",
+                               "First ionization energy",
+                               "Second ionization energy",
+                               "Third ionization energy",
+                               "Electronegativity"};
+    QComboBox *box = m_form->findChild<QComboBox *>(QStringLiteral("cbxLayout"));
+    QCOMPARE(box->count(), items.size());
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(box->itemText(i), items[i]);
+    QVERIFY(!box->isEditable());
+}
+
+void TestTableForm::clickCellSwitchesToList()
+{
+    click(cell("pnFe"));
+    QCOMPARE(m_form->PageControl1->currentWidget(), m_form->tsList);
+    if (auto *list = m_form->findChild<QTreeWidget *>(QStringLiteral("lvList"))) {
+        const QList<QTreeWidgetItem *> selected = list->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first()->text(1), QStringLiteral("Fe"));
+    }
+}
+
+void TestTableForm::clickHeaderSelectsNoRow()
+{
+    click(cell("pnFe"));
+    m_form->PageControl1->setCurrentWidget(m_form->tsTable);
+    click(cell("pnNum8"));
+    QCOMPARE(m_form->PageControl1->currentWidget(), m_form->tsList);
+    if (auto *list = m_form->findChild<QTreeWidget *>(QStringLiteral("lvList")))
+        QVERIFY(list->selectedItems().isEmpty());
+}
+
+void TestTableForm::hoverFillsTile()
+{
+    setLayout(0);
+    moveMouse(cell("pnH"), QPoint(5, 5));
+    QVERIFY(m_form->pnHighlight->isVisible());
+    QVERIFY(m_form->lbContextInfo->isVisible());
+    QCOMPARE(m_form->pnHighlight->caption(), QStringLiteral("H"));
+    QCOMPARE(m_form->lbPName->text(), QStringLiteral("Hydrogen"));
+    QCOMPARE(m_form->lbPAtNum->text(), QStringLiteral("1"));
+    QCOMPARE(m_form->lbPMass->text(), QStringLiteral("1.00794 u"));
+    QCOMPARE(m_form->lbPAtNum->geometry().right() + 1, 47);
+    QCOMPARE(m_form->lbPMass->geometry().right() + 1, 109);
+    QCOMPARE(m_form->pnHighlight->color(), kNavy);
+    QCOMPARE(m_form->lbPName->palette().color(QPalette::WindowText), kWhite);
+    QCOMPARE(m_form->lbContextInfo->text(), QString());
+
+    // Another cell replaces the tile's contents and colours.
+    moveMouse(cell("pnFe"), QPoint(5, 5));
+    QCOMPARE(m_form->pnHighlight->caption(), QStringLiteral("Fe"));
+    QCOMPARE(m_form->lbPName->text(), QStringLiteral("Iron"));
+    QCOMPARE(m_form->lbPAtNum->text(), QStringLiteral("26"));
+    QCOMPARE(m_form->lbPAtNum->geometry().right() + 1, 47);
+    QCOMPARE(m_form->pnHighlight->color(), kPurple);
+}
+
+void TestTableForm::hoverMoveOverCellKeepsTile()
+{
+    // The cell passes the move on to the tab; that must not count as the background.
+    moveMouse(cell("pnO"), QPoint(3, 3));
+    moveMouse(cell("pnO"), QPoint(10, 20));
+    QVERIFY(m_form->pnHighlight->isVisible());
+    QCOMPARE(m_form->pnHighlight->caption(), QStringLiteral("O"));
+    // A move over another control of the tab is not the background either.
+    moveMouse(m_form->cbxLayout, QPoint(3, 3));
+    QVERIFY(m_form->pnHighlight->isVisible());
+}
+
+void TestTableForm::backgroundHidesTile()
+{
+    moveMouse(cell("pnO"), QPoint(5, 5));
+    QVERIFY(m_form->pnHighlight->isVisible());
+    QVERIFY(!m_form->tsTable->childAt(QPoint(400, 480)));
+    moveMouse(m_form->tsTable, QPoint(400, 480));
+    QVERIFY(!m_form->pnHighlight->isVisible());
+    QVERIFY(!m_form->lbContextInfo->isVisible());
+    QVERIFY(m_form->imgAtom1->pixmap(Qt::ReturnByValue).isNull());
+
+    // Coming back to the same cell refreshes the tile.
+    m_form->pnHighlight->setCaption(QStringLiteral("XX"));
+    moveMouse(cell("pnO"), QPoint(5, 5));
+    QVERIFY(m_form->pnHighlight->isVisible());
+    QCOMPARE(m_form->pnHighlight->caption(), QStringLiteral("O"));
+
+    // A sender that is no panel hides the tile too.
+    m_form->pnElmMouseMove(m_form->tsTable, Qt::NoModifier, 0, 0);
+    QVERIFY(!m_form->pnHighlight->isVisible());
+}
+
+void TestTableForm::pictureFollowsHover()
+{
+    QTemporaryDir pictures;
+    QVERIFY(pictures.isValid());
+    QImage image(50, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(pictures.filePath(QStringLiteral("O.png"))));
+    QFile broken(pictures.filePath(QStringLiteral("N.png")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    const QString savedDir = PicturesDir;
+    PicturesDir = pictures.path() + QLatin1Char('/');
+
+    auto shown = [this] { return m_form->imgAtom1->pixmap(Qt::ReturnByValue); };
+    m_form->tsTableMouseMove(m_form->tsTable, Qt::NoModifier, 0, 0);
+    moveMouse(cell("pnO"), QPoint(5, 5));
+    QPixmap picture = shown();
+    QVERIFY(!picture.isNull());
+    // Scaled to fit the picture area, keeping its proportions.
+    const QSizeF size = picture.size() / picture.devicePixelRatioF();
+    QCOMPARE(qRound(size.height()), 179);
+    QCOMPARE(qRound(size.width()), 298);
+
+    moveMouse(m_form->tsTable, QPoint(400, 480));
+    QVERIFY(shown().isNull());
+    moveMouse(cell("pnO"), QPoint(5, 5));
+    QVERIFY(!shown().isNull());
+
+    // An unreadable file and a missing one both leave the area empty.
+    moveMouse(cell("pnN"), QPoint(5, 5));
+    QVERIFY(shown().isNull());
+    moveMouse(cell("pnO"), QPoint(5, 5));
+    QVERIFY(!shown().isNull());
+    moveMouse(cell("pnF"), QPoint(5, 5));
+    QVERIFY(shown().isNull());
+
+    PicturesDir = savedDir;
+}
+
+void TestTableForm::contextLine_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("cellName");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("blocks") << 0 << "pnH"
+                            << "";
+    QTest::addRow("family") << 1 << "pnH"
+                            << "";
+    QTest::addRow("mass") << 2 << "pnH"
+                          << "Mass:\n1.01 u";
+    QTest::addRow("year") << 3 << "pnH"
+                          << "Discovery year:\n1766";
+    QTest::addRow("year 0") << 3 << "pnFe"
+                            << "Known from antiquity";
+    QTest::addRow("melting point grouped") << 4 << "pnW"
+                                           << "Melting point:\n3,695.00 K";
+    QTest::addRow("boiling point") << 5 << "pnH"
+                                   << "Boiling point:\n20.28 K";
+    QTest::addRow("affinity") << 6 << "pnH"
+                              << "Electronic affinity:\n0.75 eV";
+    QTest::addRow("covalent radius") << 7 << "pnH"
+                                     << "Covalent radius:\n31 pm";
+    QTest::addRow("van der Waals radius") << 8 << "pnH"
+                                          << "Van Der Waals radius:\n120 pm";
+    QTest::addRow("first ionisation") << 9 << "pnH"
+                                      << "First ionization energy:\n1,312.00 kJ/mol";
+    QTest::addRow("second ionisation -1") << 10 << "pnH"
+                                          << "Second ionization energy:\n-1.00 kJ/mol";
+    QTest::addRow("third ionisation 0") << 11 << "pnW"
+                                        << "Third ionization energy:\n0.00 kJ/mol";
+    QTest::addRow("electronegativity") << 12 << "pnH"
+                                       << "Electronegativity:\n2.20";
+}
+
+void TestTableForm::contextLine()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, cellName);
+    QFETCH(QString, expected);
+    setLayout(layout);
+    m_form->tsTableMouseMove(m_form->tsTable, Qt::NoModifier, 0, 0);
+    moveMouse(m_form->findChild<TPanel *>(cellName), QPoint(5, 5));
+    QVERIFY(m_form->lbContextInfo->isVisible());
+    QCOMPARE(m_form->lbContextInfo->text(), expected);
+    QVERIFY(m_form->lbContextInfo->width() >= m_form->lbContextInfo->sizeHint().width());
+}
+
+void TestTableForm::layoutColours_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("cellName");
+    QTest::addColumn<QColor>("background");
+    QTest::addRow("block H") << 0 << "pnH" << kNavy;
+    QTest::addRow("block He") << 0 << "pnHe" << kGreen;
+    QTest::addRow("block Fe") << 0 << "pnFe" << kPurple;
+    QTest::addRow("block Ce") << 0 << "pnCe" << kMaroon;
+    QTest::addRow("family B") << 1 << "pnB" << QColor(0x55557F);
+    QTest::addRow("family He") << 1 << "pnHe" << kBlack;
+    QTest::addRow("family Ne") << 1 << "pnNe" << kBlack;
+    QTest::addRow("family Rn") << 1 << "pnRn" << kBlack;
+    QTest::addRow("year Fe") << 3 << "pnFe" << kBlack;
+    QTest::addRow("second ionisation H") << 10 << "pnH" << kGreen;
+    QTest::addRow("second ionisation Po") << 10 << "pnPo" << kBlack;
+    QTest::addRow("third ionisation W") << 11 << "pnW" << kBlack;
+    QTest::addRow("electronegativity He") << 12 << "pnHe" << kBlack;
+    QTest::addRow("electronegativity Ne") << 12 << "pnNe" << kBlack;
+    QTest::addRow("electronegativity Ar") << 12 << "pnAr" << kBlack;
+}
+
+void TestTableForm::layoutColours()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, cellName);
+    QFETCH(QColor, background);
+    setLayout(layout);
+    TPanel *panel = m_form->findChild<TPanel *>(cellName);
+    QCOMPARE(panel->color(), background);
+    for (TPanel *c : m_form->elementCells())
+        QCOMPARE(c->fontColor(), kWhite);
+}
+
+void TestTableForm::gradientExtremes_data()
+{
+    QTest::addColumn<int>("layout");
+    for (int layout = 2; layout < LayoutCount; ++layout)
+        QTest::addRow("%d", layout) << layout;
+}
+
+void TestTableForm::gradientExtremes()
+{
+    QFETCH(int, layout);
+    setLayout(layout);
+    const TPropertyId id = LayoutInfo(layout).Property;
+    const double min = ElemList->MinMax.Min(id);
+    const double max = ElemList->MinMax.Max(id);
+    int lightest = 0;
+    int heaviest = 0;
+    for (int n = 1; n <= ElementCount; ++n) {
+        const TElement &e = ElemList->Elements[std::size_t(n)];
+        const QColor c = m_form->elementCell(n)->color();
+        const QString what = e.ShortName + QLatin1Char(' ') + c.name();
+        if (PropertyIsUnknown(e, id)) {
+            QVERIFY2(c == kBlack, qPrintable(what));
+            continue;
+        }
+        if (PropertyIsNotApplicable(e, id)) {
+            QVERIFY2(c == kGreen, qPrintable(what));
+            continue;
+        }
+        const double v = PropertyValue(e, id);
+        if (v == min) {
+            QVERIFY2(c == kNavy, qPrintable(what));
+            ++lightest;
+        }
+        if (v == max) {
+            QVERIFY2(c == kMaroon, qPrintable(what));
+            ++heaviest;
+        }
+        // On the way from navy to maroon: no green, the blue falls as the red rises.
+        QVERIFY2(c.green() == 0 && c.red() + c.blue() >= 127 && c.red() + c.blue() <= 129, qPrintable(what));
+    }
+    QVERIFY(heaviest > 0);
+    // The second and third ionisation energies have the not-applicable -1 as their minimum.
+    if (!PropertyInfo(id).HasNotApplicable)
+        QVERIFY(lightest > 0);
+}
+
+void TestTableForm::legendDocking_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("legendName");
+    QTest::addRow("blocks") << 0 << "BlocLegendForm";
+    QTest::addRow("family") << 1 << "LegendFamilyForm";
+    for (int layout = 2; layout < LayoutCount; ++layout)
+        QTest::addRow("gradient %d", layout) << layout << "GradientLegendForm";
+}
+
+void TestTableForm::legendDocking()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, legendName);
+    setLayout(layout);
+    QWidget *legend = m_form->legendForm();
+    QVERIFY(legend);
+    QCOMPARE(legend->objectName(), legendName);
+    QCOMPARE(legend->parentWidget(), m_form->gbLegend);
+    QVERIFY(legend->isVisible());
+    QVERIFY(!legend->isWindow());
+    QVERIFY(m_form->gbLegend->contentsRect().contains(legend->geometry()));
+    QVERIFY(legend->width() > m_form->gbLegend->width() - 20);
+    // The other two are neither shown nor inside the frame.
+    const QList<QWidget *> legends = {BlocLegendForm, LegendFamilyForm, GradientLegendForm};
+    for (QWidget *other : legends) {
+        if (other == legend)
+            continue;
+        QVERIFY(!other->isVisible());
+        QVERIFY(other->parentWidget() != m_form->gbLegend);
+    }
+}
+
+void TestTableForm::gradientLegendTexts_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("maxText");
+    QTest::addColumn<QString>("minText");
+    QTest::addColumn<QString>("unknownText");
+    QTest::addColumn<QString>("info");
+    const QString u = QStringLiteral("Unknow value");
+    QTest::addRow("mass") << 2 << "Maximum mass"
+                          << "Minimum mass" << u
+                          << "Mass are repesented with a gradient of the values in ugstrom (u).";
+    QTest::addRow("year") << 3 << "Maximum date"
+                          << "Minimum date"
+                          << "Known from antiquity"
+                          << "Dates are repesented with a gradient symbolising discovery years.";
+    QTest::addRow("melting") << 4 << "Maximum melting point"
+                             << "Minimum melting point" << u
+                             << "Melting points are repesented with a gradient of the values in Kelvin (K).";
+    QTest::addRow("boiling") << 5 << "Maximum boiling point"
+                             << "Minimum boiling point" << u
+                             << "Boiling points are repesented with a gradient of the values in Kelvin (K).";
+    QTest::addRow("affinity") << 6 << "Maximum electronic affinity"
+                              << "Minimum electronic affinity" << u
+                              << "Electronic affinities are repesented with a gradient of the values in "
+                                 "Electrovolt (eV).";
+    QTest::addRow("covalent")
+        << 7 << "Maximum covalent radius"
+        << "Minimum covalent radius" << u
+        << "Covalent radius are repesented with a gradient of the values in picometer (pm).";
+    QTest::addRow("van der Waals") << 8 << "Maximum Van Der Waals radius"
+                                   << "Minimum Van Der Waals radius" << u
+                                   << "Van Der Waals radius are repesented with a gradient of the values in "
+                                      "picometer (pm).";
+    QTest::addRow("first") << 9 << "Maximum first ionisation energy"
+                           << "Minimum first ionisation energy" << u
+                           << "First ionisation energies are repesented with a gradient of the values in "
+                              "kilojoule by mole (kJ/mol).";
+    QTest::addRow("second") << 10 << "Maximum second ionisation energy"
+                            << "Minimum second ionisation energy" << u
+                            << "Second ionisation energies are repesented with a gradient of the values in "
+                               "kilojoule by mole (kJ/mol).";
+    QTest::addRow("third") << 11 << "Maximum third ionisation energy"
+                           << "Minimum third ionisation energy" << u
+                           << "Third ionisation energies are repesented with a gradient of the values in "
+                              "kilojoule by mole (kJ/mol).";
+    QTest::addRow("electronegativity") << 12 << "Maximum electronegativity"
+                                       << "Minimum electronegativity" << u
+                                       << "Electronegativities are repesented with a gradient of the values.";
+}
+
+void TestTableForm::gradientLegendTexts()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, maxText);
+    QFETCH(QString, minText);
+    QFETCH(QString, unknownText);
+    QFETCH(QString, info);
+    setLayout(layout);
+    TGradientLegendForm *legend = GradientLegendForm;
+    QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbMax"))->text(), maxText);
+    QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbMin"))->text(), minText);
+    QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbUnknow"))->text(), unknownText);
+    QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbInfo"))->text(), info);
+    const bool nonApplicable = layout == 10 || layout == 11;
+    QCOMPARE(legend->findChild<TPanel *>(QStringLiteral("pnNonAppl"))->isVisible(), nonApplicable);
+    QLabel *lbNonAppl = legend->findChild<QLabel *>(QStringLiteral("lbNonAppl"));
+    QCOMPARE(lbNonAppl->isVisible(), nonApplicable);
+    QCOMPARE(lbNonAppl->text(), QStringLiteral("Non applyable"));
+}
+
+void TestTableForm::nonApplicableRowFollowsLayout()
+{
+    setLayout(10);
+    QVERIFY(GradientLegendForm->lbNonAppl->isVisible());
+    setLayout(9);
+    QVERIFY(!GradientLegendForm->lbNonAppl->isVisible());
+    QVERIFY(!GradientLegendForm->pnNonAppl->isVisible());
+    setLayout(11);
+    QVERIFY(GradientLegendForm->pnNonAppl->isVisible());
+}
+
+void TestTableForm::legendRepaintedOnShowing()
+{
+    setLayout(0);
+    QCOMPARE(BlocLegendForm->pnS->color(), kNavy);
+    QCOMPARE(BlocLegendForm->pnD->color(), kPurple);
+    QCOMPARE(BlocLegendForm->lbD->text(), QStringLiteral("Bloc d"));
+
+    BlocColorBG['s'] = Qt::yellow;
+    FamilyColorBG[atNobleGas] = Qt::cyan;
+    GradMinColor = Qt::red;
+    setLayout(0);
+    QCOMPARE(BlocLegendForm->pnS->color(), QColor(Qt::yellow));
+    QCOMPARE(cell("pnH")->color(), QColor(Qt::yellow));
+    setLayout(1);
+    QCOMPARE(LegendFamilyForm->pnNobleGas->color(), QColor(Qt::cyan));
+    QCOMPARE(LegendFamilyForm->pnMetalloids->color(), QColor(0x55557F));
+    QCOMPARE(cell("pnNe")->color(), QColor(Qt::cyan));
+    setLayout(2);
+    QCOMPARE(GradientLegendForm->pnMin->color(), QColor(Qt::red));
+    QCOMPARE(GradientLegendForm->pnMax->color(), kMaroon);
+    QCOMPARE(GradientLegendForm->pnUnknow->color(), kBlack);
+    QCOMPARE(GradientLegendForm->pnNonAppl->color(), kGreen);
+    QCOMPARE(cell("pnH")->color(), QColor(Qt::red));
+    ResetColorSettings();
+    setLayout(0);
+    QCOMPARE(BlocLegendForm->pnS->color(), kNavy);
+}
+
+void TestTableForm::sameLayoutAgainKeepsLegend()
+{
+    setLayout(1);
+    QWidget *legend = m_form->legendForm();
+    const QColor before = cell("pnB")->color();
+    // A click on the list without a change runs the handler once more.
+    emit m_form->cbxLayout->activated(1);
+    QCOMPARE(m_form->legendForm(), legend);
+    QVERIFY(legend->isVisible());
+    QCOMPARE(cell("pnB")->color(), before);
+    QCOMPARE(m_form->gbLegend->layout()->count(), 1);
+}
+
+void TestTableForm::exitEndsEventLoop()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, m_form->mnuExit, &QAction::trigger);
+    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+    QCOMPARE(loop.exec(), 0);
+}
+
+QUELVARA_TEST_MAIN(TestTableForm)
+#include "tst_frmTable.moc"
