@@ -1,4 +1,5 @@
-// The main block (Part 1.1): start-up in its fixed order, the event loop, the last line.
+// The main block: start-up in its fixed order, the event loop, the last line.
+#include "app/uConsoleLog.h"
 #include "app/uDebug.h"
 #include "app/uStartup.h"
 #include "ui/frmTable.h"
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     PrepareProcess();
+    TConsoleBuffer::instance(); // the console window shows the log from the first line on
     DebugLog(QStringLiteral("Quelvara starting..."), vlNone);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUELVARA"));
@@ -19,7 +21,7 @@ int main(int argc, char **argv)
 
     BeginStep(QStringLiteral("-- Initializing Forms... "));
     QApplication::setWindowIcon(ApplicationIcon());
-    // Like the element list, the windows live until the process ends (Part 1.1): nothing is
+    // Like the element list, the windows live until the process ends: nothing is
     // torn down after the last log line.
     auto *form = new TTableForm;
     EndRunWhenClosed(form);

@@ -1,5 +1,5 @@
 #pragma once
-// Icon manager (Part 1.4): finds the icon themes, loads the program's 39 icons of one
+// Icon manager: finds the icon themes, loads the program's 39 icons of one
 // theme into IconList (index = icon number), draws placeholders for missing files and
 // paints colour swatches. Giving buttons their icons is in ui/uButtonGlyphs.
 #include <QColor>
@@ -20,7 +20,7 @@ extern QString OxygenDir;                              // the Oxygen theme's dir
 extern std::array<QString, IconThemeSlots> IconThemes; // names of themes with 16x16 icons
 extern QVector<QPixmap> IconList;                      // the loaded icons; empty until LoadIconSet
 
-// Start-up step (Part 1.1): base directory, theme scan, Oxygen directory, empty IconList.
+// Start-up step: base directory, theme scan, Oxygen directory, empty IconList.
 void InitIcons();
 QString FindIconBaseDir();
 QString FindOxygen();

@@ -1,5 +1,5 @@
 #pragma once
-// Per-user directories, installation prefix and path normalisation (Part 1.1).
+// Per-user directories, installation prefix and path normalisation.
 #include <QString>
 
 // Filled by InitPaths; read-only afterwards.

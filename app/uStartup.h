@@ -1,5 +1,5 @@
 #pragma once
-// The window-free parts of the start-up sequence and shutdown (Part 1.1). app/main.cpp
+// The window-free parts of the start-up sequence and shutdown. app/main.cpp
 // runs them in order around the creation of the main window.
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Desktop helpers (Part 1.3): finding a web browser and opening a page in it.
+// Desktop helpers: finding a web browser and opening a page in it.
 #include <QString>
 
 // Finds the browser along PATH: the first of xdg-open, htmlview, konqueror, firefox,

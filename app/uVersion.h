@@ -1,5 +1,5 @@
 #pragma once
-// Program version and build information (Part 1.1), shown by the log and the about box.
+// Program version and build information, shown by the log and the about box.
 #include <QString>
 #include <cstdint>
 

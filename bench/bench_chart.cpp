@@ -55,7 +55,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
         }
         QCOMPARE(page->chartSeries()->Points.size(), 112);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             page->DiscardChartSeries();
             page->RefreshChart();
             if (shown)

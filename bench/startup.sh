@@ -23,7 +23,8 @@ if ! [[ $pairs =~ ^[0-9]+$ ]] || [ "$pairs" -lt 7 ]; then
     exit 2
 fi
 
-command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xdpyinfo >/dev/null ||
+command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xev >/dev/null &&
+    command -v xdpyinfo >/dev/null ||
     bash "$root/tools/deps.sh" x11-utils
 
 echo "== building in $build"
@@ -34,11 +35,16 @@ program_exe=$build/quelvara
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quelvara-startup.XXXXXX")
 xvfb_pid=
+xev_pid=
 run_pid=
 cleanup() {
     if [ -n "$run_pid" ]; then
         kill -KILL "$run_pid" 2>/dev/null || true
         wait "$run_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xev_pid" ]; then
+        kill -TERM "$xev_pid" 2>/dev/null || true
+        wait "$xev_pid" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill -TERM "$xvfb_pid" 2>/dev/null || true
@@ -70,48 +76,62 @@ xdpyinfo >/dev/null 2>&1 || { echo "startup.sh: Xvfb did not start" >&2; exit 1;
 
 now_us() { local t=${EPOCHREALTIME/./}; echo "${t#0}"; }
 
-# The id of a mapped top-level window of 1029x620, or nothing.
-mapped_window() {
+# The map events of the root's children, as xev prints them, line-buffered into a pipe the
+# runs read: the time a line is read is within a fraction of a millisecond of the map.
+mkfifo "$work/events"
+stdbuf -oL xev -root -event substructure >"$work/events" 2>"$work/xev.log" &
+xev_pid=$!
+exec 3<"$work/events"
+sleep 0.5 # xev selects the root's events before the first run starts
+
+# The ids of the mapped top-level windows of 1029x620.
+mapped_windows() {
     local id
     for id in $(xwininfo -root -children 2>/dev/null | awk '/ 1029x620\+/ {print $1}'); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-            echo "$id"
-            return
-        fi
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
     done
 }
 
 # run KIND EXE: one run; sets RUN_LINE to "KIND start_ms rss_kb hwm_kb".
 run() {
-    local kind=$1 exe=$2 home t0 t1 id= status
+    local kind=$1 exe=$2 home t0 t1= line window status
     home=$(mktemp -d "$work/home.XXXXXX")
     mkdir -m 700 "$home/run"
+    while read -r -t 0.05 -u 3 line; do :; done # events of earlier runs
     t0=$(now_us)
     HOME=$home XDG_RUNTIME_DIR=$home/run "$exe" >"$home/out.log" 2>&1 &
     run_pid=$!
-    while [ -z "$id" ]; do
-        id=$(mapped_window)
-        [ -n "$id" ] && break
+    while [ -z "$t1" ]; do
+        if read -r -t 0.2 -u 3 line; then
+            [[ $line == MapNotify* ]] || continue
+            local now
+            now=$(now_us)
+            read -r -t 1 -u 3 line || continue
+            # "event 0x..., window 0x..., override NO": the window mapped.
+            window=$(sed -n 's/.* window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
+            [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Width: 1029' || continue
+            xwininfo -id "$window" 2>/dev/null | grep -q 'Height: 620' && t1=$now
+            continue
+        fi
         if ! kill -0 "$run_pid" 2>/dev/null; then
             echo "startup.sh: $kind ended before its window was mapped:" >&2
             cat "$home/out.log" >&2
             exit 1
         fi
-        if [ $(( $(now_us) - t0 )) -gt $((timeout_s * 1000000)) ]; then
+        if [ $(($(now_us) - t0)) -gt $((timeout_s * 1000000)) ]; then
             echo "startup.sh: $kind: no window after ${timeout_s}s" >&2
             exit 1
         fi
     done
-    t1=$(now_us)
     sleep "$settle"
     status=$(cat "/proc/$run_pid/status")
     kill -TERM "$run_pid"
     wait "$run_pid" || true
     run_pid=
     # The next run must not see this window.
-    while [ -n "$(mapped_window)" ]; do sleep 0.01; done
+    while [ -n "$(mapped_windows)" ]; do sleep 0.01; done
     rm -rf "$home"
-    RUN_LINE=$(awk -v kind="$kind" -v ms="$(( (t1 - t0) / 1000 )).$(printf '%03d' $(( (t1 - t0) % 1000 )))" '
+    RUN_LINE=$(awk -v kind="$kind" -v ms="$(((t1 - t0) / 1000)).$(printf '%03d' $(((t1 - t0) % 1000)))" '
         /^VmRSS:/ {rss = $2} /^VmHWM:/ {hwm = $2}
         END {printf "%s %s %d %d\n", kind, ms, rss, hwm}' <<<"$status")
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetricsF>
 #include <QGraphicsObject>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -23,7 +24,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QFontMetricsF>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -136,8 +136,7 @@ void axisRange(bool any, qreal dataMin, qreal dataMax, bool useMin, qreal min, b
 // ---------------------------------------------------------------------------------------
 // TChartSeries
 
-TChartSeries::TChartSeries(QChart *chart, QValueAxis *axisX, QValueAxis *axisY, bool drawLines,
-                           int markStyle)
+TChartSeries::TChartSeries(QChart *chart, QValueAxis *axisX, QValueAxis *axisY, bool drawLines, int markStyle)
     : MarkStyle(markStyle), DrawLines(drawLines), FChart(chart)
 {
     Line = new QLineSeries;
@@ -176,9 +175,9 @@ TChartSeries::~TChartSeries()
     if (!FChart)
         return; // the chart took everything with it
     delete FLabelLayer.data();
-    for (QAbstractSeries *s : {static_cast<QAbstractSeries *>(Line.data()),
-                               static_cast<QAbstractSeries *>(Marks.data()),
-                               static_cast<QAbstractSeries *>(UnknownMarks.data())}) {
+    for (QAbstractSeries *s :
+         {static_cast<QAbstractSeries *>(Line.data()), static_cast<QAbstractSeries *>(Marks.data()),
+          static_cast<QAbstractSeries *>(UnknownMarks.data())}) {
         if (s) {
             FChart->removeSeries(s);
             delete s;
@@ -346,14 +345,10 @@ void TChartPage::buildChart()
 
 void TChartPage::buildControls()
 {
-    const QStringList properties = {tr("Atomic number"),
-                                    tr("Mass"),
-                                    tr("Melting point"),
-                                    tr("Boiling point"),
-                                    tr("Electronic affinity"),
-                                    tr("Covalent radius"),
-                                    tr("Van Der Waals radius"),
-                                    tr("First ionisation energy")};
+    const QStringList properties = {tr("Atomic number"),        tr("Mass"),
+                                    tr("Melting point"),        tr("Boiling point"),
+                                    tr("Electronic affinity"),  tr("Covalent radius"),
+                                    tr("Van Der Waals radius"), tr("First ionisation energy")};
 
     auto valueLabel = [](const QString &name) {
         auto *l = new QLabel(QStringLiteral("(...)"));
@@ -387,6 +382,7 @@ void TChartPage::buildControls()
             auto *label = new QLabel(text);
             label->setObjectName(QStringLiteral("lb%1%2Caption").arg(QLatin1String(name), a));
             label->setBuddy(value);
+            label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // the value gives way
             grid->addWidget(label, row, 0);
             grid->addWidget(value, row, 1);
             ++row;
@@ -419,10 +415,10 @@ void TChartPage::buildControls()
     clbRange = new QListWidget;
     clbRange->setObjectName(QStringLiteral("clbRange"));
     clbRange->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const QString &text : {tr("s bloc"), tr("p bloc"), tr("d bloc"), tr("f bloc"), tr("Alkalines"),
-                                tr("Alkalie metals"), tr("Transition metals"), tr("Other metals"),
-                                tr("Metalloids"), tr("Non-metals"), tr("Halogens"), tr("Noble gas"),
-                                tr("Rare earths")}) {
+    for (const QString &text :
+         {tr("s bloc"), tr("p bloc"), tr("d bloc"), tr("f bloc"), tr("Alkalines"), tr("Alkalie metals"),
+          tr("Transition metals"), tr("Other metals"), tr("Metalloids"), tr("Non-metals"), tr("Halogens"),
+          tr("Noble gas"), tr("Rare earths")}) {
         auto *item = new QListWidgetItem(text, clbRange);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -457,8 +453,8 @@ void TChartPage::buildControls()
     sedYStart = spin("sedYStart");
     sedYEnd = spin("sedYEnd");
 
-    // Layout: the chart with the axis choices and bounds below it; on the right the range,
-    // the categories and the drawing options.
+    // Layout: the chart with the drawing options and the axis choices below it; on the
+    // right the range and categories, then the axis bounds.
     auto *bounds = new QGridLayout;
     bounds->setContentsMargins(2, 0, 2, 0);
     int row = 0;
@@ -475,23 +471,26 @@ void TChartPage::buildControls()
     }
     bounds->setColumnStretch(1, 1);
 
-    auto *below = new QHBoxLayout;
-    below->addWidget(gbX, 1);
-    below->addWidget(gbY, 1);
-    below->addLayout(bounds);
+    auto *options = new QHBoxLayout;
+    options->addWidget(cbDrawLines);
+    options->addSpacing(12);
+    options->addWidget(cbChartUnknowVal);
+    options->addStretch(1);
+    options->addWidget(lbLabels);
+    options->addWidget(cbxChartLabels);
+
+    auto *axes = new QHBoxLayout;
+    axes->addWidget(gbX, 1);
+    axes->addWidget(gbY, 1);
 
     auto *left = new QVBoxLayout;
     left->addWidget(Chart, 1);
-    left->addLayout(below);
+    left->addLayout(options);
+    left->addLayout(axes);
 
     auto *right = new QVBoxLayout;
     right->addWidget(gbRange);
-    right->addWidget(cbDrawLines);
-    right->addWidget(cbChartUnknowVal);
-    auto *labelsRow = new QHBoxLayout;
-    labelsRow->addWidget(lbLabels);
-    labelsRow->addWidget(cbxChartLabels, 1);
-    right->addLayout(labelsRow);
+    right->addLayout(bounds);
     right->addStretch(1);
 
     auto *page = new QHBoxLayout(FPage);
@@ -543,9 +542,9 @@ bool TChartPage::InChartCategory(int category, int number)
     const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
     if (!e)
         return false;
-    static const TElemFamily families[] = {atAlkaline,  atAlkalieMetal, atTransMetal,
-                                           atOtherMetal, atMetalloid,   atNonMetal,
-                                           atHalogen,    atNobleGas,    atRareEarth};
+    static const TElemFamily families[] = {atAlkaline,   atAlkalieMetal, atTransMetal,
+                                           atOtherMetal, atMetalloid,    atNonMetal,
+                                           atHalogen,    atNobleGas,     atRareEarth};
     if (category >= 0 && category < 4)
         return e->Bloc == "spdf"[category];
     if (category >= 4 && category < ChartCategoryCount)
@@ -702,7 +701,8 @@ void TChartPage::updateTickIntervals()
         size = QSizeF(700, 360);
     const QFontMetricsF fm(FAxisY->labelsFont());
     const int yTicks = std::clamp(int(size.height() / (fm.height() + 24)), 2, 12);
-    const int xTicks = std::clamp(int(size.width() / (fm.horizontalAdvance(QStringLiteral("-0000.0")) + 16)), 2, 12);
+    const int xTicks =
+        std::clamp(int(size.width() / (fm.horizontalAdvance(QStringLiteral("-0000.0")) + 16)), 2, 12);
     FAxisX->setTickInterval(niceInterval(FAxisX->max() - FAxisX->min(), xTicks));
     FAxisY->setTickInterval(niceInterval(FAxisY->max() - FAxisY->min(), yTicks));
 }
@@ -786,8 +786,8 @@ void TChartPage::cbChartApplyFiltersChange()
     emit applyFiltersRequested();
 }
 
-void TChartPage::applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end,
-                            bool isStart, bool &use, double &bound)
+void TChartPage::applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
+                            bool &use, double &bound)
 {
     if (start->value() < end->value()) {
         use = true;

@@ -1,5 +1,7 @@
 #include "ui/frmFilterPage.h"
 
+#include "ui/frmElemDBPage.h"
+
 #include "app/uDebug.h"
 #include "app/uFormat.h"
 #include "data/uFilterSet.h"
@@ -298,6 +300,7 @@ void TFilterPage::btnClearFilterSetClick()
     lvFilters->clear();
     lvFiltersChange();
     lvFiltersClick();
+    ApplyFilters();
 }
 
 void TFilterPage::btnAddStateClick()
@@ -486,6 +489,10 @@ void TFilterPage::ApplyFilters()
     TListPage *list = FForm->listPage();
     if (list && list->cbListApplyFilter && list->cbListApplyFilter->isChecked())
         list->FillList();
+
+    TElemDBPage *db = FForm->elemDBPage();
+    if (db && db->cbDBApplyFilters->isChecked())
+        db->RefreshElemDB();
 }
 
 void TFilterPage::RefreshFilterList()
@@ -511,4 +518,6 @@ void TFilterPage::RefreshFilterList()
     }
     lvFiltersChange();
     lvFiltersClick();
+    // The views that apply the filters follow every change of the set at once.
+    ApplyFilters();
 }

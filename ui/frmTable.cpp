@@ -1,5 +1,10 @@
 #include "ui/frmTable.h"
 
+#include "app/uConsoleLog.h"
+#include "app/uManual.h"
+#include "ui/frmConsole.h"
+#include "ui/frmElemDBPage.h"
+
 #include "app/uDebug.h"
 #include "app/uFormat.h"
 #include "app/uIconManager.h"
@@ -143,6 +148,7 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     FListPage = new TListPage(this, tsList);
     FFilterPage = new TFilterPage(this, TabSheet2);
     FChartPage = new TChartPage(this, TabSheet1);
+    FElemDBPage = new TElemDBPage(this, tsElemDB);
     FFilterPage->connectPages();
 
     FormCreate();
@@ -157,6 +163,7 @@ TTableForm::~TTableForm()
     delete GradientLegendForm;
     FLegendForm = nullptr;
     // The page objects watch and refer to the widgets of their tabs: they go first.
+    delete FElemDBPage;
     delete FChartPage;
     delete FFilterPage;
     delete FListPage;
@@ -312,7 +319,7 @@ void TTableForm::buildMenu()
 
     mnuHelpMenu = MainMenu->addMenu(tr("&Help"));
     mnuHelpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
-    mnuManual = item(mnuHelpMenu, "mnuManual", tr("Online manual"), nullptr);
+    mnuManual = item(mnuHelpMenu, "mnuManual", tr("Online manual"), &TTableForm::mnuManualClick);
     MenuItem1 = separator(mnuHelpMenu, "MenuItem1");
     mnuAbout = item(mnuHelpMenu, "mnuAbout", tr("&About..."), &TTableForm::mnuAboutClick);
 }
@@ -451,12 +458,22 @@ void TTableForm::mnuShowFilterListClick()
 
 void TTableForm::mnuHeapStatusClick()
 {
-    // No action.
+    int windows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow())
+            ++windows;
+    Dialogs::information(this, ustrings::rsheapcaption(), MemoryStatusText(ReadMemoryStatus(), windows));
 }
 
 void TTableForm::mnuOpenConsoleClick()
 {
-    // No action.
+    ToggleConsoleWindow();
+}
+
+void TTableForm::mnuManualClick()
+{
+    if (!OpenManual())
+        Dialogs::error(this, ustrings::rsError(), ustrings::eropenurl());
 }
 
 // --- periodic table ---

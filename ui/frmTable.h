@@ -15,6 +15,7 @@ class QMenuBar;
 class QTabWidget;
 class QWidget;
 class TChartPage;
+class TElemDBPage;
 class TFilterPage;
 class TListPage;
 class TPanel;
@@ -30,6 +31,7 @@ public:
     TListPage *listPage() const { return FListPage; }
     TFilterPage *filterPage() const { return FFilterPage; }
     TChartPage *chartPage() const { return FChartPage; }
+    TElemDBPage *elemDBPage() const { return FElemDBPage; }
 
     // --- what the pages and tool windows read ---
     // The 112 element cells (the panels with a non-zero tag) in the table tab's control order.
@@ -102,6 +104,7 @@ public slots:
     void mnuShowFilterListClick();
     void mnuHeapStatusClick();
     void mnuOpenConsoleClick();
+    void mnuManualClick();
     void btnMassCalcClick();
     void MenuItem5Click();
 
@@ -125,6 +128,7 @@ private:
     TListPage *FListPage = nullptr;
     TFilterPage *FFilterPage = nullptr;
     TChartPage *FChartPage = nullptr;
+    TElemDBPage *FElemDBPage = nullptr;
     QWidget *FLegendForm = nullptr;
     TPanel *FLastHovered = nullptr;
     QList<TPanel *> FTablePanels; // every panel of the table tab, in control order

@@ -1,5 +1,5 @@
 #pragma once
-// Menu items pick their icon from IconList by number, as an image index (Part 3.1).
+// Menu items pick their icon from IconList by number, as an image index.
 class QAction;
 
 // Gives `action` icon number `index` of IconList; with -1 or an icon that is not loaded,

@@ -1,4 +1,4 @@
-// Black-box test of the start-up sequence and shutdown (Part 1.1): runs the built program
+// Black-box test of the start-up sequence and shutdown: runs the built program
 // with a temporary HOME on the offscreen platform, reads its log as it comes, and ends it
 // with SIGTERM (or SIGINT) once it is ready.
 #include "testmain.h"

@@ -48,12 +48,12 @@ private slots:
         const QString r = m_root;
         const QString home = qEnvironmentVariable("HOME");
 
-        // The spec's cases.
+        // The documented cases.
         QTest::addRow("quotes, double slash, escape, existing dir")
             << "'" + r + "/u//my%20dir/'" << r + "/u/my dir/" << 4096;
         QTest::addRow("same, missing") << "'" + r + "/v//my%20dir/'" << r + "/v/my dir/" << 0;
         QTest::addRow("file URL to a file") << "file://" + r + "/x" << r + "/x" << 8192;
-        QTest::addRow("file URL, spec text") << "file:///home/u/x"
+        QTest::addRow("file URL") << "file:///home/u/x"
                                              << "/home/u/x" << 0;
         QTest::addRow("HOME variable") << "$(HOME)/x" << home + "/x" << 0;
         QTest::addRow("colon in last component") << "/tmp/a:b"

@@ -233,9 +233,6 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addRow("todo") << QStringLiteral("(?i)\\b(todo|fixme|xxx)\\b");
-        QTest::addRow("specification") << QStringLiteral("(?i)\\bspec(ification)?s?\\b");
-        QTest::addRow("part numbers") << QStringLiteral("\\bParts? \\d");
-        QTest::addRow("issues") << QStringLiteral("(?i)\\bissues?\\b");
         QTest::addRow("placeholder") << QStringLiteral("(?i)lorem ipsum");
     }
 

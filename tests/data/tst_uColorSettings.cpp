@@ -176,7 +176,7 @@ void TestColorSettings::gradientEqualExtremes()
 
 void TestColorSettings::gradientSystemColor()
 {
-    // A colour given in another specification is taken by its RGB value.
+    // A colour given in HSV (or as a system colour) is taken by its RGB value.
     const QColor hsv = QColor::fromHsv(240, 255, 128);
     QCOMPARE(GradientColorReal(hsv, kMaroon, 0.0, 1.0, 0.0).name(), hsv.name());
     QCOMPARE(GradientColorInt(0, 2, 1, hsv, QColor(0x80, 0x00, 0x00)).name(), QStringLiteral("#400040"));

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -98,9 +99,8 @@ struct Fixture {
     }
     QStringList axisLabels() const
     {
-        return {page->lbMinX->text(),    page->lbMaxX->text(), page->lbAverageX->text(),
-                page->lbUnitX->text(),   page->lbMinY->text(), page->lbMaxY->text(),
-                page->lbAverageY->text(), page->lbUnitY->text()};
+        return {page->lbMinX->text(), page->lbMaxX->text(), page->lbAverageX->text(), page->lbUnitX->text(),
+                page->lbMinY->text(), page->lbMaxY->text(), page->lbAverageY->text(), page->lbUnitY->text()};
     }
 };
 
@@ -139,7 +139,8 @@ QStringList elidedAxisLabels(TChartPage *page)
 {
     QStringList cut;
     for (QGraphicsItem *item : page->Chart->scene()->items())
-        if (auto *t = dynamic_cast<QGraphicsTextItem *>(item); t && t->isVisible() && t->toPlainText().contains("..."))
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(item);
+            t && t->isVisible() && t->toPlainText().contains("..."))
             cut.append(t->toPlainText());
     return cut;
 }
@@ -189,8 +190,8 @@ private slots:
         QVERIFY(!p->cbChartApplyFilters->isChecked());
         QCOMPARE(p->cbChartApplyFilters->text(), QStringLiteral("Apply filters"));
         QCOMPARE(p->btnFullRange->text(), QStringLiteral("Full"));
-        for (QLabel *l : {p->lbMaxX, p->lbMinX, p->lbAverageX, p->lbUnitX, p->lbMaxY, p->lbMinY, p->lbAverageY,
-                          p->lbUnitY}) {
+        for (QLabel *l : {p->lbMaxX, p->lbMinX, p->lbAverageX, p->lbUnitX, p->lbMaxY, p->lbMinY,
+                          p->lbAverageY, p->lbUnitY}) {
             QCOMPARE(l->text(), QStringLiteral("(...)"));
             QVERIFY(l->alignment() & Qt::AlignRight);
         }
@@ -201,10 +202,10 @@ private slots:
         }
         QVERIFY(!p->chartSeries());
         // Every control is found by its name.
-        for (const char *name : {"Chart", "pmChart", "cbxXAxis", "cbxYAxis", "lbMaxX", "lbMinY", "lbAverageY",
-                                 "lbUnitX", "cbDrawLines", "cbChartUnknowVal", "cbxChartLabels", "edRange",
-                                 "btnFullRange", "clbRange", "cbChartApplyFilters", "sedXStart", "sedXEnd",
-                                 "sedYStart", "sedYEnd"})
+        for (const char *name :
+             {"Chart", "pmChart", "cbxXAxis", "cbxYAxis", "lbMaxX", "lbMinY", "lbAverageY", "lbUnitX",
+              "cbDrawLines", "cbChartUnknowVal", "cbxChartLabels", "edRange", "btnFullRange", "clbRange",
+              "cbChartApplyFilters", "sedXStart", "sedXEnd", "sedYStart", "sedYEnd"})
             QVERIFY2(f.widget->findChild<QObject *>(QLatin1String(name)), name);
         QCOMPARE(p->mnuFullZoom->text(), QStringLiteral("Zoom full"));
         QVERIFY(p->pmChart->actions().contains(p->mnuFullZoom));
@@ -288,7 +289,8 @@ private slots:
         QVector<int> expected, leftOut;
         for (int i = 1; i <= ElementCount; ++i) {
             const TElement &e = ElemList->Elements[i];
-            const bool known = !(xZeroUnknown && rawValue(x, e) == 0) && !(yZeroUnknown && rawValue(y, e) == 0);
+            const bool known =
+                !(xZeroUnknown && rawValue(x, e) == 0) && !(yZeroUnknown && rawValue(y, e) == 0);
             (known ? expected : leftOut).append(i);
         }
         QCOMPARE(f.numbers(), expected);
@@ -379,9 +381,9 @@ private slots:
     void categories()
     {
         QFETCH(QSet<int>, checked);
-        static const TElemFamily families[] = {atAlkaline,  atAlkalieMetal, atTransMetal,
-                                               atOtherMetal, atMetalloid,   atNonMetal,
-                                               atHalogen,    atNobleGas,    atRareEarth};
+        static const TElemFamily families[] = {atAlkaline,   atAlkalieMetal, atTransMetal,
+                                               atOtherMetal, atMetalloid,    atNonMetal,
+                                               atHalogen,    atNobleGas,     atRareEarth};
         QVector<int> expected;
         for (int i = 1; i <= ElementCount; ++i) {
             const TElement &e = ElemList->Elements[i];
@@ -474,8 +476,10 @@ private slots:
         QTest::addColumn<QString>("endName");
         QTest::addColumn<QString>("startName");
         QTest::addColumn<bool>("isX");
-        QTest::addRow("X") << "sedXEnd" << "sedXStart" << true;
-        QTest::addRow("Y") << "sedYEnd" << "sedYStart" << false;
+        QTest::addRow("X") << "sedXEnd"
+                           << "sedXStart" << true;
+        QTest::addRow("Y") << "sedYEnd"
+                           << "sedYStart" << false;
     }
     void boundSetBack()
     {
@@ -597,6 +601,24 @@ private slots:
         QCOMPARE(f.points()[3].Label, choice == 1 ? QStringLiteral("Iron") : QStringLiteral("Fe"));
     }
 
+    void valueMarksInGeneralForm()
+    {
+        Fixture f;
+        f.page->edRange->setText(QStringLiteral("10;20;100"));
+        f.page->cbxYAxis->setCurrentIndex(4); // electronic affinity
+        f.page->cbxChartLabels->setCurrentIndex(3);
+        QStringList texts;
+        for (QGraphicsSimpleTextItem *t : f.page->chartSeries()->LabelTexts)
+            texts.append(t->text());
+        QCOMPARE(texts, (QStringList{"10", "20", "100"}));
+        f.page->cbxChartLabels->setCurrentIndex(4);
+        texts.clear();
+        for (QGraphicsSimpleTextItem *t : f.page->chartSeries()->LabelTexts)
+            texts.append(t->text());
+        QCOMPARE(texts, (QStringList{"0", QString::number(ElemList->Elements[20].ElectronicAffinity, 'g', 15),
+                                     QString::number(ElemList->Elements[100].ElectronicAffinity, 'g', 15)}));
+    }
+
     void labelsFollowPoints()
     {
         Fixture f;
@@ -612,8 +634,8 @@ private slots:
             QCOMPARE(s->LabelBoxes.size(), 112);
             const QRectF area = f.page->chart()->plotArea();
             for (int i = 0; i < s->LabelBoxes.size(); ++i) {
-                const QPointF at = f.page->chart()->mapToPosition(QPointF(s->Points[i].X, s->Points[i].Y),
-                                                                  s->Line);
+                const QPointF at =
+                    f.page->chart()->mapToPosition(QPointF(s->Points[i].X, s->Points[i].Y), s->Line);
                 QGraphicsRectItem *box = s->LabelBoxes[i];
                 const QRectF r = box->mapRectToParent(box->rect());
                 const bool inside = area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at);
@@ -656,11 +678,21 @@ private slots:
         QFETCH(int, property);
         QFETCH(QString, unit);
         const TElemMinMax &m = ElemList->MinMax;
-        const double mins[] = {0, m.MinMass, m.MinMeltingPoint, m.MinBoilingPoint, m.MinElectronicAffinity,
-                               double(m.MinCovalentRadius), double(m.MinVanDerWaalsRadius),
+        const double mins[] = {0,
+                               m.MinMass,
+                               m.MinMeltingPoint,
+                               m.MinBoilingPoint,
+                               m.MinElectronicAffinity,
+                               double(m.MinCovalentRadius),
+                               double(m.MinVanDerWaalsRadius),
                                m.MinFirstIonisation};
-        const double maxs[] = {0, m.MaxMass, m.MaxMeltingPoint, m.MaxBoilingPoint, m.MaxElectronicAffinity,
-                               double(m.MaxCovalentRadius), double(m.MaxVanDerWaalsRadius),
+        const double maxs[] = {0,
+                               m.MaxMass,
+                               m.MaxMeltingPoint,
+                               m.MaxBoilingPoint,
+                               m.MaxElectronicAffinity,
+                               double(m.MaxCovalentRadius),
+                               double(m.MaxVanDerWaalsRadius),
                                m.MaxFirstIonisation};
         // General form, 15 significant digits; the radii are integers.
         auto general = [](double v) { return QString::number(v, 'g', 15); };
@@ -715,6 +747,24 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(elidedAxisLabels(host.page), QStringList());
         QVERIFY(host.page->axisY()->max() > host.page->axisY()->min());
+    }
+
+    void outlivesItsChart()
+    {
+        // In the main window the page object goes after the widgets of its tab.
+        auto owner = std::make_unique<QObject>();
+        QPointer<TChartPage> page;
+        {
+            Fixture f;
+            f.page->cbxChartLabels->setCurrentIndex(1);
+            f.page->setParent(owner.get());
+            page = f.page;
+        }
+        QVERIFY(page);
+        QVERIFY(page->chartSeries());
+        page->PlaceLabels(); // nothing left to move
+        owner.reset();
+        QVERIFY(!page);
     }
 
     void appearance()

@@ -664,22 +664,23 @@ private slots:
             QVERIFY(!cell->isHidden());
     }
 
-    void editingDoesNotRefilterTheViews()
+    void editingRefiltersTheViews()
     {
         m_form->cbTableApplyFilters->setChecked(true);
         m_form->listPage()->cbListApplyFilter->setChecked(true);
-        const int rows = m_form->listPage()->lvList->topLevelItemCount();
-        QCOMPARE(rows, ElementCount);
+        QCOMPARE(m_form->listPage()->lvList->topLevelItemCount(), ElementCount);
         m_page->cbFilterKind->setCurrentIndex(3);
         m_page->btnAddFilter->click(); // full range: hides every known melting point
+        const QSet<int> pass = passing();
+        QVERIFY(pass.size() < ElementCount);
+        QCOMPARE(m_form->listPage()->lvList->topLevelItemCount(), pass.size());
+        for (TPanel *cell : m_form->elementCells())
+            QCOMPARE(!cell->isHidden(), pass.contains(cell->tag()));
+        // Clearing the set brings every element back.
+        m_page->btnClearFilterSet->click();
         QCOMPARE(m_form->listPage()->lvList->topLevelItemCount(), ElementCount);
         for (TPanel *cell : m_form->elementCells())
             QVERIFY(!cell->isHidden());
-        // Toggling a box applies the new set.
-        m_form->listPage()->cbListApplyFilter->setChecked(false);
-        m_form->listPage()->cbListApplyFilter->setChecked(true);
-        QCOMPARE(m_form->listPage()->lvList->topLevelItemCount(), passing().size());
-        QVERIFY(passing().size() < ElementCount);
     }
 
     void listApplyFilter()
