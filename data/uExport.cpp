@@ -1,6 +1,7 @@
 #include "data/uExport.h"
 
 #include "app/uFormat.h"
+#include "app/uSaveFile.h"
 #include "data/uElements.h"
 #include "data/uIniDocument.h"
 #include "text/ustrings.h"
@@ -101,7 +102,8 @@ QString ExportElementData(const QString &folder)
         const TElement &e = table[i];
         const QString fileName = ExportFileName(folder, e.ShortName);
         IniDocument doc;
-        if (!doc.load(fileName, &reason))
+        // A device or pipe in the file's place holds nothing to keep: it is only written.
+        if (!IsSpecialFile(fileName) && !doc.load(fileName, &reason))
             return ustrings::erexportread().arg(fileName, reason);
         writeElement(doc, e);
         if (!doc.save(fileName, &reason))

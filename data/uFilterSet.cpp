@@ -2,6 +2,7 @@
 
 #include "app/uDebug.h"
 #include "app/uFormat.h"
+#include "app/uSaveFile.h"
 #include "data/uIniDocument.h"
 #include "text/ustrings.h"
 
@@ -204,10 +205,10 @@ bool Save(const QString &fileName, const TElemList &list, QString *error)
 {
     DebugLog(QStringLiteral("Saving filter set ") + fileName, vlHigh);
     // An existing file keeps its other keys and sections; one we cannot read is not
-    // overwritten.
+    // overwritten. A device or pipe holds nothing to keep and is only written.
     IniDocument doc;
     QString why;
-    bool ok = doc.load(fileName, &why);
+    bool ok = IsSpecialFile(fileName) || doc.load(fileName, &why);
     if (ok) {
         Write(doc, list);
         ok = doc.save(fileName, &why);

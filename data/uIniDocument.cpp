@@ -1,9 +1,10 @@
 #include "data/uIniDocument.h"
 
+#include "app/uSaveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
@@ -59,6 +60,9 @@ bool IniDocument::load(const QString &fileName, QString *error)
     };
     if (info.isDir())
         return fail(QStringLiteral("%1 is a directory").arg(fileName));
+    // A device or a pipe could block the read or never end.
+    if (!info.isFile())
+        return fail(QStringLiteral("%1 is not a regular file").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
@@ -148,22 +152,9 @@ bool IniDocument::save(const QString &fileName, QString *error) const
     const QString dir = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(dir))
         return fail(QStringLiteral("Unable to create the folder %1").arg(dir));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // The temporary file beside the target gives no reason of its own.
-        const QString why = file.errorString();
-        if (why.isEmpty() || why == QLatin1String("Unknown error"))
-            return fail(QStringLiteral("Unable to create a file in the folder %1").arg(dir));
+    QString why;
+    if (!SaveFileContents(fileName, toBytes(), &why))
         return fail(why);
-    }
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "masscalc/frmMassCalculator.h"
 
 #include "app/uFormat.h"
+#include "app/uSaveFile.h"
 #include "masscalc/uFormula.h"
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
@@ -234,12 +234,9 @@ void TMassCalcForm::btnSaveClick()
         text += line.toUtf8();
         text += '\n';
     }
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(text) == text.size();
-    ok = ok && file.commit();
-    if (!ok)
-        Dialogs::error(this, ustrings::rsError(), ustrings::ersavereport().arg(fileName, file.errorString()));
+    QString why;
+    if (!SaveFileContents(fileName, text, &why))
+        Dialogs::error(this, ustrings::rsError(), ustrings::ersavereport().arg(fileName, why));
 }
 
 void TMassCalcForm::btnCloseClick()

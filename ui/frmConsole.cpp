@@ -1,6 +1,7 @@
 #include "ui/frmConsole.h"
 
 #include "app/uConsoleLog.h"
+#include "app/uSaveFile.h"
 #include "ui/uDialogs.h"
 #include "text/ustrings.h"
 
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -102,11 +102,9 @@ void TConsoleForm::btnSaveClick()
         bytes += line.toUtf8() + '\n';
     if (!FBuffer->pendingLine().isEmpty())
         bytes += FBuffer->pendingLine().toUtf8() + '\n';
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Dialogs::error(this, ustrings::rsError(), ustrings::ersavelog().arg(fileName, file.errorString()));
-        file.cancelWriting();
-    }
+    QString why;
+    if (!SaveFileContents(fileName, bytes, &why))
+        Dialogs::error(this, ustrings::rsError(), ustrings::ersavelog().arg(fileName, why));
 }
 
 void TConsoleForm::btnClearClick()

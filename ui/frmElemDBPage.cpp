@@ -1,5 +1,6 @@
 #include "ui/frmElemDBPage.h"
 
+#include "app/uSaveFile.h"
 #include "data/uElemDatabase.h"
 #include "data/uElemListClass.h"
 #include "text/ustrings.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -136,12 +136,9 @@ void TElemDBPage::btnDBExportCSVClick()
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = DBCsv(FRows);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!SaveFileContents(fileName, bytes, &reason))
         Dialogs::error(FForm, ustrings::rsError(), ustrings::erdbexport().arg(fileName, reason));
-    }
 }
 
 void TElemDBPage::tvElemDBOpenRow()
