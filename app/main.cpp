@@ -13,6 +13,7 @@ int main(int argc, char **argv)
     TConsoleBuffer::instance(); // the console window shows the log from the first line on
     DebugLog(QStringLiteral("Quelvara starting..."), vlNone);
     QApplication app(argc, argv);
+    InstallTranslators(); // the system's language; the log stays English
     QApplication::setApplicationName(QStringLiteral("QUELVARA"));
     InstallQuitSignals();
 

@@ -1,5 +1,6 @@
 #include "app/uDebug.h"
 
+#include <QDateTime>
 #include <QTime>
 #include <cstdio>
 #include <map>
@@ -24,6 +25,22 @@ void emitBytes(const QByteArray &bytes)
     for (auto &entry : gListeners)
         entry.second(bytes);
     gAtLineStart = bytes.endsWith('\n');
+}
+
+// "[HH:mm:ss] " of the current local time. The text changes at most once a second, so it
+// is formatted again only when the second has changed: the local-time conversion and the
+// formatting cost far more than the rest of a log line.
+const QString &timeStamp()
+{
+    static qint64 second = -1;
+    static QString text;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (now != second) {
+        // Read after `now`: should the second turn in between, the next line formats again.
+        text = QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QLatin1String("] ");
+        second = now;
+    }
+    return text;
 }
 } // namespace
 
@@ -52,8 +69,7 @@ void DebugWrite(const QString &text, TVerboseLevel level)
         return;
     QString out;
     if (gAtLineStart) {
-        out = QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
-              QLatin1String("] ");
+        out = timeStamp();
         if (LogIndent >= 1)
             out += QString((LogIndent + 1) * 3, QLatin1Char(' '));
         if (text.size() > 2 && text.at(1) == QLatin1Char(' ')) {

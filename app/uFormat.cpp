@@ -1,7 +1,7 @@
 #include "app/uFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 QString FloatToStr(double value)
@@ -13,9 +13,12 @@ QString FloatToStr(double value)
     if (value == 0.0)
         return QStringLiteral("0");
     // %g with 15 significant digits drops trailing zeros, which gives the shortest form.
+    // std::to_chars writes exactly what printf's "%.15g" does in the C locale, several
+    // times faster (numbers are written per cell, row and report line).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString s = QString::fromLatin1(buf);
+    const std::to_chars_result end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, int(end.ptr - buf));
     // Exponent form as 1E-20 rather than 1e-20, without a leading '+' or zero padding.
     int e = s.indexOf(QLatin1Char('e'));
     if (e >= 0) {

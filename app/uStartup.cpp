@@ -7,17 +7,38 @@
 #include "data/uElemListClass.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
+#include <QTranslator>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
+
+// The embedded .qm files (cmake/Translations.cmake); the library they are linked into is
+// static, so the resource is registered by name. Q_INIT_RESOURCE must not be in a namespace.
+static void initTranslationResource()
+{
+    Q_INIT_RESOURCE(translations);
+}
 
 namespace {
 
 int gSignalPipe[2] = {-1, -1};
+QTranslator *gOwnTranslator = nullptr;
+QTranslator *gQtTranslator = nullptr;
+
+void removeTranslator(QTranslator *&translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
 
 void onQuitSignal(int)
 {
@@ -39,6 +60,47 @@ void PrepareProcess()
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
+QString InstallTranslators(const QLocale &locale)
+{
+    RemoveTranslators();
+    auto *app = QCoreApplication::instance();
+    if (!app || locale.language() == QLocale::C)
+        return QString();
+    initTranslationResource();
+    auto own = std::make_unique<QTranslator>(app);
+    bool found = false;
+    for (const QString &uiLanguage : locale.uiLanguages()) {
+        QString name = uiLanguage;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_")) || name == QLatin1String("C"))
+            break;
+        // quelvara_fr_CA, then quelvara_fr
+        if (own->load(QStringLiteral("quelvara_") + name, QStringLiteral(":/translations"))) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return QString();
+    const QString language = own->language();
+    gOwnTranslator = own.release();
+    QCoreApplication::installTranslator(gOwnTranslator);
+    // Qt's own texts (standard buttons, file dialogs) from the system's Qt translations.
+    auto qt = std::make_unique<QTranslator>(app);
+    if (!language.isEmpty() &&
+        qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        gQtTranslator = qt.release();
+        QCoreApplication::installTranslator(gQtTranslator);
+    }
+    return language;
+}
+
+void RemoveTranslators()
+{
+    removeTranslator(gQtTranslator);
+    removeTranslator(gOwnTranslator);
 }
 
 bool InstallQuitSignals()

@@ -1,14 +1,16 @@
 // Time of a full rebuild of the chart (the series discarded, then RefreshChart), as every
 // change of property, labels, lines, categories, range or filters does it.
+// Floor: a bare QChart rebuilt directly with the same points and labels (floorchart.h).
 //   ./bench/bench_chart -iterations 200
+#include "bench/benchmain.h"
+#include "bench/floorchart.h"
 #include "data/uElemListClass.h"
 #include "ui/frmChartPage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLayout>
 #include <QWidget>
-#include <QtTest>
+#include <QtCharts/QChartView>
 
 #include <memory>
 
@@ -16,22 +18,17 @@ class BenchChart : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (!ElemList)
-            InitElementList();
-    }
-
     void rebuild_data()
     {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("labels");
         QTest::addColumn<bool>("shown");
-        QTest::addRow("first chart") << 0 << 0 << 0 << false;
-        QTest::addRow("112 points, names") << 0 << 1 << 1 << false;
-        QTest::addRow("first chart, on screen") << 0 << 0 << 0 << true;
-        QTest::addRow("112 points, names, on screen") << 0 << 1 << 1 << true;
+        QTest::addColumn<bool>("isFloor");
+        BENCH_PAIR("first chart", 0 << 0 << 0 << false);
+        BENCH_PAIR("112 points, names", 0 << 1 << 1 << false);
+        BENCH_PAIR("first chart, on screen", 0 << 0 << 0 << true);
+        BENCH_PAIR("112 points, names, on screen", 0 << 1 << 1 << true);
     }
     void rebuild()
     {
@@ -39,6 +36,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, labels);
         QFETCH(bool, shown);
+        QFETCH(bool, isFloor);
         auto widget = std::make_unique<QWidget>();
         widget->resize(1006, 540);
         auto *page = new TChartPage(nullptr, widget.get());
@@ -55,8 +53,32 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
         }
         QCOMPARE(page->chartSeries()->Points.size(), 112);
-        QBENCHMARK
-        {
+
+        if (isFloor) {
+            QVector<QPointF> points;
+            QStringList texts;
+            for (const TChartPoint &p : page->chartSeries()->Points) {
+                points << QPointF(p.X, p.Y);
+                if (labels != cmNone)
+                    texts << page->chartSeries()->MarkText(p);
+            }
+            auto floorWidget = std::make_unique<QWidget>();
+            floorWidget->resize(page->Chart->size());
+            bench::FloorChart floor(floorWidget.get(), page->Chart->size());
+            widget.reset();
+            if (shown) {
+                floorWidget->show();
+                QVERIFY(QTest::qWaitForWindowExposed(floorWidget.get()));
+            }
+            QBENCHMARK {
+                floor.Rebuild(points, texts);
+                if (shown)
+                    floorWidget->repaint();
+            }
+            return;
+        }
+
+        QBENCHMARK {
             page->DiscardChartSeries();
             page->RefreshChart();
             if (shown)
@@ -68,12 +90,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QApplication app(argc, argv);
-    BenchChart bench;
-    return QTest::qExec(&bench, argc, argv);
+    return bench::run<BenchChart>(argc, argv, true);
 }
 
 #include "bench_chart.moc"

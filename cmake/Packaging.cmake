@@ -14,7 +14,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt5core5a (>= 5.15), libqt5gui5 (>= 5.15), libqt5widgets5 (>= 5.15), libqt5charts5 (>= 5.15)")
+    "libqt5core5a (>= 5.15), libqt5gui5 (>= 5.15), libqt5widgets5 (>= 5.15), libqt5charts5 (>= 5.15), libqt5svg5 (>= 5.15)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "oxygen-icon-theme, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Periodic table, element list and details, property filters and charts, and a molar mass calculator, with all element data compiled in.")

@@ -56,15 +56,99 @@ QColor GradTextColor = kWhite;
 
 void ResetColorSettings()
 {
-    BlocColorBG = kBlocBG;
-    BlocColorFG = kBlocFG;
-    FamilyColorBG = kFamilyBG;
-    FamilyColorFG = kFamilyFG;
-    GradMinColor = kNavy;
-    GradMaxColor = kMaroon;
-    GradUnknowColor = kBlack;
-    GradNonApplColor = kGreen;
-    GradTextColor = kWhite;
+    ApplyColorScheme(DefaultColorScheme());
+}
+
+TColorScheme DefaultColorScheme()
+{
+    return TColorScheme{kBlocBG, kBlocFG, kFamilyBG, kFamilyFG, kNavy, kMaroon, kBlack, kGreen, kWhite};
+}
+
+TColorScheme ColorBlindSafeScheme()
+{
+    // Okabe and Ito, "Color Universal Design" (2002).
+    const QColor orange(0xE6, 0x9F, 0x00);
+    const QColor skyBlue(0x56, 0xB4, 0xE9);
+    const QColor bluishGreen(0x00, 0x9E, 0x73);
+    const QColor yellow(0xF0, 0xE4, 0x42);
+    const QColor blue(0x00, 0x72, 0xB2);
+    const QColor vermilion(0xD5, 0x5E, 0x00);
+    const QColor reddishPurple(0xCC, 0x79, 0xA7);
+
+    // The s, p and d blocks keep the hue of their defaults (blue, green, purple).
+    const TBlocColors blocBG(blue, bluishGreen, reddishPurple, orange); // s, p, d, f
+    TFamilyColors familyBG;
+    familyBG[atAlkaline] = bluishGreen;
+    familyBG[atRareEarth] = yellow;
+    familyBG[atNonMetal] = kWhite;
+    familyBG[atAlkalieMetal] = blue;
+    familyBG[atOtherMetal] = vermilion;
+    familyBG[atHalogen] = skyBlue;
+    familyBG[atTransMetal] = reddishPurple;
+    familyBG[atNobleGas] = kBlack;
+    familyBG[atMetalloid] = orange;
+
+    TBlocColors blocFG = blocBG;
+    for (char bloc : {'s', 'p', 'd', 'f'})
+        blocFG[bloc] = ReadableTextColor(blocBG[bloc]);
+    TFamilyColors familyFG;
+    for (std::size_t f = 0; f < familyBG.size(); ++f)
+        familyFG[f] = ReadableTextColor(familyBG[f]);
+
+    TColorScheme scheme = DefaultColorScheme();
+    scheme.BlocBG = blocBG;
+    scheme.BlocFG = blocFG;
+    scheme.FamilyBG = familyBG;
+    scheme.FamilyFG = familyFG;
+    // Viridis from its middle (#21918C) to its end (#FDE725): black text reads on all of
+    // it, which no single text colour does over the whole of viridis.
+    scheme.GradMin = QColor(0x21, 0x91, 0x8C);
+    scheme.GradMax = QColor(0xFD, 0xE7, 0x25);
+    scheme.GradUnknow = kWhite;
+    scheme.GradNonAppl = vermilion;
+    scheme.GradText = kBlack;
+    return scheme;
+}
+
+TColorScheme CurrentColorScheme()
+{
+    return TColorScheme{BlocColorBG,  BlocColorFG,     FamilyColorBG,    FamilyColorFG, GradMinColor,
+                        GradMaxColor, GradUnknowColor, GradNonApplColor, GradTextColor};
+}
+
+void ApplyColorScheme(const TColorScheme &scheme)
+{
+    BlocColorBG = scheme.BlocBG;
+    BlocColorFG = scheme.BlocFG;
+    FamilyColorBG = scheme.FamilyBG;
+    FamilyColorFG = scheme.FamilyFG;
+    GradMinColor = scheme.GradMin;
+    GradMaxColor = scheme.GradMax;
+    GradUnknowColor = scheme.GradUnknow;
+    GradNonApplColor = scheme.GradNonAppl;
+    GradTextColor = scheme.GradText;
+}
+
+double RelativeLuminance(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    auto linear = [](int component) {
+        const double c = component / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableTextColor(const QColor &background)
+{
+    return ContrastRatio(background, kWhite) > ContrastRatio(background, kBlack) ? kWhite : kBlack;
 }
 
 int RoundHalfEven(double value)

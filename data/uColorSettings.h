@@ -55,6 +55,38 @@ extern QColor GradTextColor;
 // Puts every setting back to its default.
 void ResetColorSettings();
 
+// One complete set of the colour settings above.
+struct TColorScheme {
+    TBlocColors BlocBG;
+    TBlocColors BlocFG;
+    TFamilyColors FamilyBG;
+    TFamilyColors FamilyFG;
+    QColor GradMin;
+    QColor GradMax;
+    QColor GradUnknow;
+    QColor GradNonAppl;
+    QColor GradText;
+};
+
+// The settings every start begins with.
+TColorScheme DefaultColorScheme();
+// A scheme whose block and family colours stay apart under the common colour-vision
+// deficiencies (red-green as well as blue-yellow): the Okabe-Ito colours, white as the ninth
+// family colour, each with black or white text, whichever contrasts more. The gradient runs
+// over the upper half of viridis (#21918C to #FDE725) so that one text colour, black, stays
+// readable on every cell; unknown values are white and not-applicable ones vermilion.
+TColorScheme ColorBlindSafeScheme();
+// The settings as they are now, and setting all of them at once.
+TColorScheme CurrentColorScheme();
+void ApplyColorScheme(const TColorScheme &scheme);
+
+// WCAG 2 relative luminance (0 black .. 1 white) of the colour's sRGB value.
+double RelativeLuminance(const QColor &color);
+// WCAG 2 contrast ratio of two colours, 1 .. 21, the same in either order.
+double ContrastRatio(const QColor &a, const QColor &b);
+// Black or white, whichever contrasts more with `background` (black on a tie).
+QColor ReadableTextColor(const QColor &background);
+
 // Rounding to the nearest integer, halves to the even neighbour.
 int RoundHalfEven(double value);
 

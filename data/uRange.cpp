@@ -2,6 +2,8 @@
 
 #include "app/uDebug.h"
 
+#include <QVector>
+
 #include <algorithm>
 
 TRange RangeSelection{};
@@ -55,41 +57,91 @@ bool failAt(int position, bool afterNumber)
 
 } // namespace
 
+// One item, then the rest of the expression after it, as one nested step each. The steps
+// are not copies of the rest: each is the text from `offset` on, so an expression of n
+// items costs one pass, plus the log lines when they are written. A step whose item is
+// done waits for the steps after it (kept on a stack, innermost last) and then logs
+// "-- Ok", or, for a span, first checks that a ';' ends it.
+namespace {
+
+struct TPendingStep {
+    int Offset;  // where the step's text starts
+    int SpanEnd; // index after a span's second number, or -1 for a single number
+};
+
+} // namespace
+
 bool ApplyRangeItems(TRange &selection, const QString &text)
 {
-    DebugLog(QStringLiteral("-- Applying new range: \"") + text + QStringLiteral("\"..."), vlLow);
-    ++LogIndent;
+    const bool logging = DebugPasses(vlLow);
+    QVector<TPendingStep> pending;
+    pending.reserve(std::min(text.size() / 2 + 1, 1024)); // an item and its ';' take two characters
     bool result = true;
-    int i = 0;
-    if (!text.startsWith(QLatin1Char(';'))) {
+    int offset = 0;
+    for (;;) {
+        if (logging)
+            DebugLog(QStringLiteral("-- Applying new range: \"") + text.midRef(offset) +
+                         QStringLiteral("\"..."),
+                     vlLow);
+        ++LogIndent;
+        int i = offset;
+        if (i < text.size() && text.at(i) == QLatin1Char(';'))
+            break; // an empty item ends the expression
         int first = 0;
-        const int firstStart = i;
-        if (!readNumber(text, i, first))
-            return failAt(firstStart + 1, false);
+        if (!readNumber(text, i, first)) {
+            result = failAt(1, false);
+            break;
+        }
         while (i < text.size() && text.at(i) == QLatin1Char(' '))
             ++i;
         if (i < text.size() && text.at(i) == QLatin1Char(';')) {
             selection[size_t(first)] = true;
-            if (i != text.size() - 1)
-                result = ApplyRangeItems(selection, text.mid(i + 1));
+            if (i == text.size() - 1)
+                break;
+            pending.append({offset, -1});
+            offset = i + 1;
         } else if (i < text.size() && text.at(i) == QLatin1Char('-')) {
             ++i;
             int second = 0;
             const int secondStart = i;
-            if (!readNumber(text, i, second))
-                return failAt(secondStart + 1, false);
+            if (!readNumber(text, i, second)) {
+                result = failAt(secondStart - offset + 1, false);
+                break;
+            }
             for (int n = std::min(first, second); n <= std::max(first, second); ++n)
                 selection[size_t(n)] = true;
-            if (i < text.size() - 1)
-                result = ApplyRangeItems(selection, text.mid(i + 1));
-            if (i >= text.size() || text.at(i) != QLatin1Char(';'))
-                return failAt(i + 1, true);
+            if (i < text.size() - 1) {
+                pending.append({offset, i});
+                offset = i + 1;
+            } else {
+                if (i >= text.size() || text.at(i) != QLatin1Char(';'))
+                    result = failAt(i - offset + 1, true);
+                break;
+            }
         } else {
-            return failAt(i + 1, false);
+            result = failAt(i - offset + 1, false);
+            break;
         }
     }
-    --LogIndent;
-    DebugLog(QStringLiteral("-- Ok"), vlLow);
+    // The innermost step: "-- Ok" unless it failed (failAt has outdented then).
+    if (result) {
+        --LogIndent;
+        if (logging)
+            DebugLog(QStringLiteral("-- Ok"), vlLow);
+    }
+    // The steps that waited, innermost first. Their outcome is the rest's, unless a span
+    // is not closed by ';'.
+    while (!pending.isEmpty()) {
+        const TPendingStep step = pending.takeLast();
+        const int end = step.SpanEnd;
+        if (end >= 0 && (end >= text.size() || text.at(end) != QLatin1Char(';'))) {
+            result = failAt(end - step.Offset + 1, true);
+            continue;
+        }
+        --LogIndent;
+        if (logging)
+            DebugLog(QStringLiteral("-- Ok"), vlLow);
+    }
     return result;
 }
 

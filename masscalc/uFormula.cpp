@@ -95,6 +95,52 @@ bool isLower(int c)
 
 const QString kIndent = QStringLiteral("    ");
 
+// The report's fixed texts, made once: they are never translated.
+const QString &molarMassLine()
+{
+    static const QString text = ustrings::rsmolarmassline();
+    return text;
+}
+const QString &radioactiveText()
+{
+    static const QString text = ustrings::rsradioactive();
+    return text;
+}
+const QString &charErrorLine()
+{
+    static const QString text = ustrings::rscharerror();
+    return text;
+}
+const QString &repeatLine()
+{
+    static const QString text = ustrings::rsalreadyincorporated();
+    return text;
+}
+
+// FloatToStr of an element's mass, kept per atomic number: an analysis writes it for
+// every symbol it reads. Checked against the mass, so any record may be passed; one cache
+// per thread keeps the analysis safe to run anywhere.
+const QString &massText(const TElement &element)
+{
+    struct TCached {
+        double Mass = 0.0;
+        QString Text;
+    };
+    thread_local std::array<TCached, ElementCount + 1> cache;
+    const int number = element.Number;
+    if (number < 1 || number > ElementCount) {
+        thread_local QString other;
+        other = FloatToStr(element.Mass);
+        return other;
+    }
+    TCached &c = cache[size_t(number)];
+    if (c.Text.isEmpty() || !(c.Mass == element.Mass)) {
+        c.Mass = element.Mass;
+        c.Text = FloatToStr(element.Mass);
+    }
+    return c.Text;
+}
+
 } // namespace
 
 TFormulaToken FormulaToken(unsigned char current, int next)
@@ -121,7 +167,7 @@ TFormulaToken FormulaToken(unsigned char current, int next)
 
 void ReportFormulaError(TFormulaAnalysis &analysis)
 {
-    analysis.Lines << kIndent + ustrings::rscharerror().arg(analysis.Position);
+    analysis.Lines << kIndent + charErrorLine().arg(analysis.Position);
 }
 
 void AddFormulaElement(TFormulaAnalysis &analysis, const TElement &element)
@@ -129,7 +175,7 @@ void AddFormulaElement(TFormulaAnalysis &analysis, const TElement &element)
     const int number = element.Number;
     const bool known = number >= 1 && number <= ElementCount;
     if (known && analysis.Incorporated[size_t(number)])
-        analysis.Lines << kIndent + ustrings::rsalreadyincorporated().arg(element.Name);
+        analysis.Lines << kIndent + repeatLine().arg(element.Name);
     if (known)
         analysis.Incorporated[size_t(number)] = true;
 
@@ -150,10 +196,11 @@ void AddFormulaElement(TFormulaAnalysis &analysis, const TElement &element)
     analysis.Items.append({number, count});
 
     const double mass = count * element.Mass;
-    QString line = kIndent + ustrings::rsmolarmassline().arg(QString::number(count), element.Name,
-                                                             FloatToStr(element.Mass), FloatToStr(mass));
+    const QString &oneMass = massText(element);
+    QString line = kIndent + molarMassLine().arg(QString::number(count), element.Name, oneMass,
+                                                 count == 1 ? oneMass : FloatToStr(mass));
     if (!element.HalfLife.isEmpty())
-        line += ustrings::rsradioactive();
+        line += radioactiveText();
     analysis.Lines << line;
 
     analysis.MassTotal += mass;

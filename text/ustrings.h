@@ -12,6 +12,12 @@ inline QString tr(const char *text)
     return QCoreApplication::translate("ustrings", text);
 }
 
+// Report lines of the calculator stay as written in every language: never translated.
+inline QString fixed(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 // --- general ---
 inline QString rsunknown() { return tr("Unknown"); }
 inline QString rsError() { return tr("Error"); }
@@ -32,6 +38,8 @@ inline QString eropenurl() { return tr("Unable to start the web browser. Please 
 
 // --- main window and table ---
 inline QString rsknownfromantiq() { return tr("Known from antiquity"); }
+// Accessible name of an element cell: %1 the element's name, %2 its atomic number.
+inline QString rscellaccessname() { return tr("%1, %2"); }
 // The program's full name: the main window's caption and the about box.
 inline QString rsprogramfullname() { return tr("Quelvara Elements Studio"); }
 // Gradient legend, per layout: maximum, minimum, (unknown,) explanation.
@@ -121,6 +129,16 @@ inline QString rskelvin() { return tr("Kelvin (K)"); }
 inline QString rselectrovolt() { return tr("electrovolt (eV)"); }
 inline QString rspicometer() { return tr("picometer (pm)"); }
 inline QString rskilojoulebyvolt() { return tr("kilojoule on mole (kJ.mol-1)"); }
+// Tooltip of a point: %1 the element's name, %2 and %4 the X and Y properties, %3 and %5
+// the element's values with their units.
+inline QString rschartpointtip() { return tr("%1\n%2: %3\n%4: %5"); }
+inline QString rssavepicture() { return tr("Save picture"); }
+inline QString rspicturefiles() { return tr("PNG image (*.png);;SVG image (*.svg)"); }
+// Title inside a saved SVG picture: %1 the Y property, %2 the X property.
+inline QString rschartpicturetitle() { return tr("%1 against %2"); }
+inline QString ersavepicture() { return tr("Unable to save the picture %1: %2"); }
+inline QString erpicturesuffix() { return tr("the name must end in .png or .svg"); }
+inline QString erpicturerender() { return tr("the chart could not be drawn"); }
 
 // --- options, discoverers, about, export ---
 // Article base address of the encyclopedia; a discoverer's article is this + the name.
@@ -132,14 +150,15 @@ inline QString erexportread() { return tr("Unable to read the file %1: %2"); }
 inline QString erexportfile() { return tr("Unable to write the file %1: %2"); }
 
 // --- mass calculator ---
-inline QString rsanalysing() { return tr("Analysing the string \"%1\"..."); }
-inline QString rsalreadyincorporated() { return tr("L'élément %1 a déja été incorporé ! Simplifiez votre formule..."); }
-inline QString rsmolarmassline() { return tr("%1 %2 / Masse Molaire pour un : %3, soit : %4"); }
-inline QString rsradioactive() { return tr(" (Artificial et/or radioactive!)"); }
-inline QString rscharerror() { return tr("-- Erreur au caractère %1"); }
-inline QString rstotalitems() { return tr("A total of %1 differents items have been found."); }
-inline QString rstotalatoms() { return tr("A total of %1 atoms have been found."); }
-inline QString rsfinalresult() { return tr("Résultat final : %1"); }
+// The report lines (up to rsfinalresult) use fixed(); the dialog texts after them tr().
+inline QString rsanalysing() { return fixed("Analysing the string \"%1\"..."); }
+inline QString rsalreadyincorporated() { return fixed("L'élément %1 a déja été incorporé ! Simplifiez votre formule..."); }
+inline QString rsmolarmassline() { return fixed("%1 %2 / Masse Molaire pour un : %3, soit : %4"); }
+inline QString rsradioactive() { return fixed(" (Artificial et/or radioactive!)"); }
+inline QString rscharerror() { return fixed("-- Erreur au caractère %1"); }
+inline QString rstotalitems() { return fixed("A total of %1 differents items have been found."); }
+inline QString rstotalatoms() { return fixed("A total of %1 atoms have been found."); }
+inline QString rsfinalresult() { return fixed("Résultat final : %1"); }
 inline QString rsconfirmoverwrite() { return tr("Are you sure you want to overwrite %1?"); }
 inline QString ersavereport() { return tr("Unable to save the report to %1: %2"); }
 

@@ -2,8 +2,8 @@
 # Installs what building, running and testing Quelvara needs on Debian 12 (as root, or
 # through sudo for a normal user). Packages already present are left alone.
 set -euo pipefail
-packages=(cmake g++ make qtbase5-dev libqt5charts5-dev qttools5-dev-tools oxygen-icon-theme
-          xvfb xauth "$@")
+packages=(cmake g++ make qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev-tools qttools5-dev
+          qttranslations5-l10n oxygen-icon-theme xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

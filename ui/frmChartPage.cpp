@@ -2,16 +2,21 @@
 
 #include "app/uDebug.h"
 #include "app/uFormat.h"
+#include "app/uSaveFile.h"
 #include "data/uElemListClass.h"
 #include "data/uProperties.h"
 #include "data/uRange.h"
 #include "text/ustrings.h"
+#include "ui/frmListPage.h"
 #include "ui/frmTable.h"
+#include "ui/uDialogs.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsObject>
 #include <QGraphicsRectItem>
@@ -19,18 +24,25 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <QtSvg/QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +63,9 @@ const QColor kLineColor(0, 128, 128);  // teal
 const QColor kMarkColor(0, 0, 128);    // navy
 constexpr qreal kMarkerSize = 7.0;
 constexpr qreal kLabelGap = 5.0; // between a point and the bottom of its label
+// How far from a point's centre (in pixels, across and up) the mouse still touches it: the
+// half of its square mark and a little more.
+constexpr qreal kPointReach = kMarkerSize / 2 + 3.0;
 
 // Holds the label items of one series, so that they go with one delete and are gone
 // when the chart is destroyed first.
@@ -85,6 +100,17 @@ QString unitText(int property)
     default:
         return QString();
     }
+}
+
+// An element's value of a chart property as a tooltip shows it: with its unit, or the text
+// for an unknown value.
+QString pointValueText(int property, const TElement &e)
+{
+    if (property == cpAtomicNumber)
+        return QString::number(e.Number);
+    if (property < cpMass || property >= ChartPropertyCount)
+        return QString();
+    return PropertyTextWithUnit(e, TPropertyId(property));
 }
 
 // Distance between axis ticks: the smallest of 1, 2 or 5 times a power of ten that gives
@@ -336,6 +362,14 @@ void TChartPage::buildChart()
     connect(Chart, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { pmChart->popup(Chart->mapToGlobal(pos)); });
     connect(mnuFullZoom, &QAction::triggered, this, &TChartPage::mnuFullZoomClick);
+    mnuSavePicture = pmChart->addAction(tr("Save picture..."));
+    mnuSavePicture->setObjectName(QStringLiteral("mnuSavePicture"));
+    connect(mnuSavePicture, &QAction::triggered, this, &TChartPage::mnuSavePictureClick);
+
+    // Tooltips and clicks on the points.
+    FViewport = Chart->viewport();
+    FViewport->setMouseTracking(true);
+    FViewport->installEventFilter(this);
 
     // Labels follow their points when the plot area moves or the axes change.
     connect(FChart, &QChart::plotAreaChanged, this, &TChartPage::scheduleLabelPlacement);
@@ -557,6 +591,8 @@ bool TChartPage::InChartCategory(int category, int number)
 
 void TChartPage::DiscardChartSeries()
 {
+    hideToolTip();
+    FPressedPoint = -1;
     delete FChartSeries;
     FChartSeries = nullptr;
 }
@@ -567,6 +603,8 @@ void TChartPage::CreateChartSeries()
     FExtent.UseXMin = false;
     FExtent.UseYMax = false;
     FExtent.UseYMin = false;
+    hideToolTip();
+    FPressedPoint = -1;
     delete FChartSeries;
     FChartSeries =
         new TChartSeries(FChart, FAxisX, FAxisY, cbDrawLines->isChecked(), cbxChartLabels->currentIndex());
@@ -827,4 +865,194 @@ void TChartPage::mnuFullZoomClick()
     FExtent.UseYMax = false;
     FExtent.UseYMin = false;
     zoomFull();
+}
+
+// ---------------------------------------------------------------------------------------
+// Points under the mouse
+
+int TChartPage::PointAt(const QPoint &pos) const
+{
+    if (!FChartSeries || !FChart || !Chart || !FChartSeries->Marks)
+        return -1;
+    const QRectF area = FChart->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QTransform toViewport = Chart->viewportTransform();
+    int best = -1, bestLayer = 0;
+    qreal bestDistance = 0;
+    const QVector<TChartPoint> &points = FChartSeries->Points;
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF at = FChart->mapToPosition(QPointF(points[i].X, points[i].Y), FChartSeries->Marks);
+        if (!area.contains(at))
+            continue; // not drawn
+        const QPointF d = toViewport.map(FChart->mapToScene(at)) - QPointF(pos);
+        if (std::fabs(d.x()) > kPointReach || std::fabs(d.y()) > kPointReach)
+            continue;
+        // Among equally near points the one drawn on top: red marks lie above the lime ones,
+        // and within a colour a later point above an earlier one.
+        const qreal distance = d.x() * d.x() + d.y() * d.y();
+        const int layer = points[i].Color == kUnknownColor ? 1 : 0;
+        if (best < 0 || distance < bestDistance || (distance == bestDistance && layer >= bestLayer)) {
+            best = i;
+            bestDistance = distance;
+            bestLayer = layer;
+        }
+    }
+    return best;
+}
+
+QString TChartPage::PointToolTip(int index) const
+{
+    if (!FChartSeries || !ElemList || index < 0 || index >= FChartSeries->Points.size())
+        return QString();
+    const TElement *e = ElemList->ByNumber(FChartSeries->Points[index].Number);
+    if (!e)
+        return QString();
+    return ustrings::rschartpointtip().arg(
+        e->Name, cbxXAxis->currentText(), pointValueText(cbxXAxis->currentIndex(), *e),
+        cbxYAxis->currentText(), pointValueText(cbxYAxis->currentIndex(), *e));
+}
+
+void TChartPage::OpenPoint(int index)
+{
+    if (!FChartSeries || !ElemList || index < 0 || index >= FChartSeries->Points.size())
+        return;
+    const TElement *e = ElemList->ByNumber(FChartSeries->Points[index].Number);
+    if (!e || !FForm || !FForm->listPage())
+        return;
+    hideToolTip();
+    FForm->PageControl1->setCurrentWidget(FForm->tsList);
+    FForm->listPage()->SelectSymbol(e->ShortName);
+    FForm->listPage()->lbListClick();
+}
+
+void TChartPage::hoverAt(const QPoint &pos)
+{
+    const int index = PointAt(pos);
+    if (index < 0) {
+        hideToolTip();
+        return;
+    }
+    if (index == FHoveredPoint && QToolTip::isVisible())
+        return;
+    FHoveredPoint = index;
+    QToolTip::showText(Chart->viewport()->mapToGlobal(pos), PointToolTip(index), Chart->viewport());
+}
+
+void TChartPage::hideToolTip()
+{
+    if (FHoveredPoint < 0)
+        return;
+    FHoveredPoint = -1;
+    QToolTip::hideText();
+}
+
+bool TChartPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!FViewport || watched != FViewport)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() == Qt::NoButton)
+            hoverAt(mouse->pos());
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        // Only a left click opens a point: the right button is for the menu.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        hideToolTip();
+        FPressedPoint = mouse->button() == Qt::LeftButton ? PointAt(mouse->pos()) : -1;
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        const int pressed = FPressedPoint;
+        FPressedPoint = -1;
+        // Pressed and released on the same point.
+        if (pressed >= 0 && PointAt(mouse->pos()) == pressed)
+            OpenPoint(pressed);
+        break;
+    }
+    case QEvent::Leave:
+        hideToolTip();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Pictures
+
+QByteArray TChartPage::PictureBytes(bool svg) const
+{
+    if (!Chart)
+        return QByteArray();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (svg) {
+        const QSize size = Chart->size();
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setResolution(Chart->logicalDpiX());
+        generator.setTitle(
+            ustrings::rschartpicturetitle().arg(cbxYAxis->currentText(), cbxXAxis->currentText()));
+        generator.setDescription(ustrings::rsprogramfullname());
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return QByteArray();
+        // The scene as the view draws it, as vector graphics.
+        QWidget *viewport = Chart->viewport();
+        Chart->render(&painter, QRectF(viewport->geometry()), viewport->rect(), Qt::IgnoreAspectRatio);
+        if (!painter.end())
+            return QByteArray();
+    } else {
+        const QImage image = Chart->grab().toImage();
+        if (image.isNull() || !image.save(&buffer, "PNG"))
+            return QByteArray();
+    }
+    return bytes;
+}
+
+bool TChartPage::SavePicture(const QString &fileName)
+{
+    QString name = fileName;
+    QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix.isEmpty()) {
+        if (!name.endsWith(QLatin1Char('.')))
+            name += QLatin1Char('.');
+        name += QStringLiteral("png");
+        suffix = QStringLiteral("png");
+    }
+    QWidget *parent = FForm ? static_cast<QWidget *>(FForm) : FPage;
+    auto fail = [&](const QString &reason) {
+        Dialogs::error(parent, ustrings::rsError(), ustrings::ersavepicture().arg(name, reason));
+        return false;
+    };
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        return fail(ustrings::erpicturesuffix());
+    if (FPlacementPending)
+        chartGeometryChanged(); // the labels where the next painting puts them
+    const QByteArray bytes = PictureBytes(suffix == QLatin1String("svg"));
+    if (bytes.isEmpty())
+        return fail(ustrings::erpicturerender());
+    QString reason;
+    if (!SaveFileContents(name, bytes, &reason))
+        return fail(reason);
+    DebugLog(QStringLiteral("Chart picture saved to ") + name, vlHigh);
+    return true;
+}
+
+void TChartPage::mnuSavePictureClick()
+{
+    const QString fileName =
+        Dialogs::saveFileName(FForm ? static_cast<QWidget *>(FForm) : FPage, ustrings::rssavepicture(),
+                              QString(), ustrings::rspicturefiles(), QStringLiteral("png"));
+    if (!fileName.isEmpty())
+        SavePicture(fileName);
 }

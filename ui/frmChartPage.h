@@ -1,7 +1,10 @@
 #pragma once
 // The "Charts" tab: one element property plotted against another, one point per element,
 // restricted by a range expression, by block and family categories and optionally by the
-// filters, with optional lines, per-point labels and user-set axis bounds.
+// filters, with optional lines, per-point labels and user-set axis bounds. A point under the
+// mouse shows its element and values; a click on it opens the element in the "List" tab. The
+// right-click menu resets the zoom and saves the chart as a picture.
+#include <QByteArray>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -13,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QEvent;
 class QGraphicsObject;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
@@ -20,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QWidget;
 class TTableForm;
@@ -109,6 +114,7 @@ public:
     QtCharts::QChartView *Chart = nullptr;
     QMenu *pmChart = nullptr;
     QAction *mnuFullZoom = nullptr;
+    QAction *mnuSavePicture = nullptr;
     QComboBox *cbxXAxis = nullptr;
     QComboBox *cbxYAxis = nullptr;
     QLabel *lbMaxX = nullptr, *lbMinX = nullptr, *lbAverageX = nullptr, *lbUnitX = nullptr;
@@ -138,6 +144,27 @@ public:
     // Whether the element belongs to the category (items of clbRange).
     static bool InChartCategory(int category, int number);
 
+    // --- points under the mouse ---
+    // The index in chartSeries()->Points of the point drawn at `pos` (viewport coordinates of
+    // Chart): the nearest one whose mark is within reach and inside the plot area, the one
+    // drawn on top among equally near ones; -1 when there is none.
+    int PointAt(const QPoint &pos) const;
+    // The tooltip of a point: the element's name, then a line per axis with the axis' property
+    // and the element's value with its unit (or the unknown text). Empty for a bad index.
+    QString PointToolTip(int index) const;
+    // The point whose tooltip is shown, -1 when none.
+    int hoveredPoint() const { return FHoveredPoint; }
+    // Opens the point's element in the "List" tab as a click on its table cell does.
+    void OpenPoint(int index);
+
+    // --- pictures ---
+    // Writes the chart as shown: SVG when the name ends in ".svg", PNG when it ends in ".png"
+    // (".png" is added to a name without suffix). The file is replaced only when the whole
+    // picture was written. On failure one error box names the file and the reason.
+    bool SavePicture(const QString &fileName);
+    // The chart as shown, as PNG or SVG bytes.
+    QByteArray PictureBytes(bool svg) const;
+
 signals:
     // "Apply filters" changed: the filter refresh is to run (it rebuilds the chart while
     // the box is checked).
@@ -162,6 +189,8 @@ public slots:
     void sedYStartChange();
     void sedYEndChange();
     void mnuFullZoomClick();
+    // Asks for a file name and saves the picture there.
+    void mnuSavePictureClick();
 
     // Moves the point labels to their points (they follow by themselves on every change of
     // the plot area or the axis ranges).
@@ -170,7 +199,13 @@ public slots:
 private slots:
     void chartGeometryChanged();
 
+protected:
+    // Mouse moves, clicks and leaving on the chart's viewport: tooltips and opening points.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void hoverAt(const QPoint &pos);
+    void hideToolTip();
     void buildControls();
     void buildChart();
     void setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit);
@@ -189,4 +224,7 @@ private:
     TChartSeries *FChartSeries = nullptr;
     TChartExtent FExtent;
     bool FPlacementPending = false;
+    QPointer<QWidget> FViewport; // Chart's viewport, watched for the mouse
+    int FHoveredPoint = -1;
+    int FPressedPoint = -1; // the point a left button press started on
 };

@@ -71,6 +71,15 @@ TOptionsForm::TOptionsForm(QWidget *parent) : QDialog(parent)
     buildAppearancePage();
     buildAdvancedPage();
 
+    // Left of the two closing buttons, first in the tab order of the three.
+    btnColorBlindSafe = new QPushButton(tr("Colour-blind safe"), this);
+    btnColorBlindSafe->setObjectName(QStringLiteral("btnColorBlindSafe"));
+    btnColorBlindSafe->setToolTip(
+        tr("Colours that stay distinguishable with the common colour-vision deficiencies"));
+    btnColorBlindSafe->setAutoDefault(false);
+    btnColorBlindSafe->setGeometry(8, 384, 160, 30);
+    connect(btnColorBlindSafe, &QPushButton::clicked, this, &TOptionsForm::btnColorBlindSafeClick);
+
     btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setProperty("tag", 23);
@@ -267,22 +276,33 @@ void TOptionsForm::FormCreate()
     connect(cbIconTheme, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TOptionsForm::cbIconThemeChange, Qt::UniqueConnection);
 
-    auto blocRow = [this](char bloc, TPanel *panel, QPushButton *bg, QPushButton *fg) {
-        panel->setColor(BlocColorBG[bloc]);
-        panel->setFontColor(BlocColorFG[bloc]);
-        setButtonColor(bg, BlocColorBG[bloc]);
-        setButtonColor(fg, BlocColorFG[bloc]);
+    loadScheme(CurrentColorScheme());
+
+    pcMain->setCurrentIndex(0);
+    pcColors->setCurrentIndex(0);
+
+    FColorsChanged = false;
+    FIconThemeChanged = false;
+}
+
+void TOptionsForm::loadScheme(const TColorScheme &scheme)
+{
+    auto blocRow = [this, &scheme](char bloc, TPanel *panel, QPushButton *bg, QPushButton *fg) {
+        panel->setColor(scheme.BlocBG[bloc]);
+        panel->setFontColor(scheme.BlocFG[bloc]);
+        setButtonColor(bg, scheme.BlocBG[bloc]);
+        setButtonColor(fg, scheme.BlocFG[bloc]);
     };
     blocRow('s', pnSBloc, btnSBlocBG, btnSBlocFG);
     blocRow('p', pnPBloc, btnPBlocBG, btnPBlocFG);
     blocRow('f', pnFBloc, btnFBlocBG, btnFBlocFG);
     blocRow('d', pnDBloc, btnDBlocBG, btnDBlocFG);
 
-    auto familyRow = [this](TElemFamily family, TPanel *panel, QPushButton *bg, QPushButton *fg) {
-        panel->setColor(FamilyColorBG[family]);
-        panel->setFontColor(FamilyColorFG[family]);
-        setButtonColor(bg, FamilyColorBG[family]);
-        setButtonColor(fg, FamilyColorFG[family]);
+    auto familyRow = [this, &scheme](TElemFamily family, TPanel *panel, QPushButton *bg, QPushButton *fg) {
+        panel->setColor(scheme.FamilyBG[family]);
+        panel->setFontColor(scheme.FamilyFG[family]);
+        setButtonColor(bg, scheme.FamilyBG[family]);
+        setButtonColor(fg, scheme.FamilyFG[family]);
     };
     familyRow(atAlkaline, pnAlkaline, btnAlkalineBG, btnAlkalineFG);
     familyRow(atAlkalieMetal, pnAlkalieMetal, btnAlkalieMetalBG, btnAlkalieMetalFG);
@@ -294,21 +314,22 @@ void TOptionsForm::FormCreate()
     familyRow(atNobleGas, pnNobleGas, btnNobleGasBG, btnNobleGasFG);
     familyRow(atRareEarth, pnRareEarth, btnRareEarthBG, btnRareEarthFG);
 
-    auto gradRow = [this](const QColor &color, TPanel *panel, QPushButton *button) {
+    auto gradRow = [this, &scheme](const QColor &color, TPanel *panel, QPushButton *button) {
         panel->setColor(color);
-        panel->setFontColor(GradTextColor);
+        panel->setFontColor(scheme.GradText);
         setButtonColor(button, color);
     };
-    gradRow(GradMinColor, pnMinGrad, btnMinGrad);
-    gradRow(GradMaxColor, pnMaxGrad, btnMaxGrad);
-    gradRow(GradUnknowColor, pnUnknowGrad, btnUnknowGrad);
-    setButtonColor(btnTextGrad, GradTextColor);
+    gradRow(scheme.GradMin, pnMinGrad, btnMinGrad);
+    gradRow(scheme.GradMax, pnMaxGrad, btnMaxGrad);
+    gradRow(scheme.GradUnknow, pnUnknowGrad, btnUnknowGrad);
+    setButtonColor(btnTextGrad, scheme.GradText);
+    FNonApplColor = scheme.GradNonAppl;
+}
 
-    pcMain->setCurrentIndex(0);
-    pcColors->setCurrentIndex(0);
-
-    FColorsChanged = false;
-    FIconThemeChanged = false;
+void TOptionsForm::btnColorBlindSafeClick()
+{
+    loadScheme(ColorBlindSafeScheme());
+    FColorsChanged = true;
 }
 
 void TOptionsForm::cbIconThemeChange()
@@ -368,6 +389,7 @@ void TOptionsForm::ApplyColors() const
     GradMaxColor = pnMaxGrad->color();
     GradUnknowColor = pnUnknowGrad->color();
     GradTextColor = pnMinGrad->fontColor();
+    GradNonApplColor = FNonApplColor;
 }
 
 int TOptionsForm::execute()

@@ -14,6 +14,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class TPanel;
+struct TColorScheme;
 
 class TOptionsForm : public QDialog
 {
@@ -41,6 +42,7 @@ public:
 
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
+    QPushButton *btnColorBlindSafe = nullptr; // loads ColorBlindSafeScheme into the previews
     QTabWidget *pcMain = nullptr;
     QWidget *tsAppearance = nullptr;
     QWidget *tsAdvanced = nullptr;
@@ -88,6 +90,7 @@ public:
 public slots:
     void FormCreate();
     void cbIconThemeChange();
+    void btnColorBlindSafeClick();
 
     void btnSBlocBGClick();
     void btnSBlocFGClick();
@@ -131,7 +134,12 @@ private:
                                 int height, void (TOptionsForm::*slot)());
     void setButtonColor(QPushButton *button, const QColor &color);
     void colorButtonClick(QPushButton *button, TPanel *preview, TColorTarget target);
+    // Shows every colour of `scheme` on its preview and button glyph.
+    void loadScheme(const TColorScheme &scheme);
 
+    // The not-applicable gradient colour has no row; it is carried here from the settings or
+    // a loaded scheme to ApplyColors.
+    QColor FNonApplColor;
     bool FColorsChanged = false;
     bool FIconThemeChanged = false;
 };

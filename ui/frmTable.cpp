@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -191,9 +192,14 @@ void TTableForm::buildTableTab()
         TPanel *cell = addPanel(n == 71 ? QStringLiteral("pnLa2") : QStringLiteral("pn") + symbol, symbol,
                                 place.X, place.Y, 36, 45);
         cell->setFont(cellFont);
+        cell->setFocusPolicy(Qt::StrongFocus);
+        cell->installEventFilter(this);
         connect(cell, &TPanel::clicked, this, &TTableForm::pnElmClick);
         connect(cell, &TPanel::mouseMoved, this, &TTableForm::pnElmMouseMove);
     }
+    // Tab goes through the cells in atomic-number order, whatever their places.
+    for (int i = 1; i < FTablePanels.size(); ++i)
+        QWidget::setTabOrder(FTablePanels[i - 1], FTablePanels[i]);
     for (int g = 1; g <= 18; ++g) {
         TPanel *header =
             addPanel(QStringLiteral("pnNum%1").arg(g), QString::number(g), 14 + 36 * (g - 1), 17, 36, 18);
@@ -345,8 +351,11 @@ void TTableForm::FormCreate()
     if (ElemList) {
         for (int n = 1; n <= ElementCount; ++n)
             for (TPanel *panel : qAsConst(FTablePanels))
-                if (panel->caption() == ElemList->Elements[std::size_t(n)].ShortName)
+                if (panel->caption() == ElemList->Elements[std::size_t(n)].ShortName) {
                     panel->setTag(n);
+                    panel->setAccessibleName(
+                        ustrings::rscellaccessname().arg(ElemList->Elements[std::size_t(n)].Name).arg(n));
+                }
     }
 
     DebugLog(QStringLiteral("-- Loading icon set..."), vlLow);
@@ -650,6 +659,16 @@ void TTableForm::tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, 
 
 bool TTableForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn) {
+        auto *cell = qobject_cast<TPanel *>(watched);
+        if (cell && cell->tag() != 0 && FTablePanels.contains(cell)) {
+            if (event->type() == QEvent::KeyPress)
+                return cellKeyPress(cell, static_cast<QKeyEvent *>(event)) ||
+                       QMainWindow::eventFilter(watched, event);
+            // The focus shows the cell's data in the hover tile, as the pointer does.
+            pnElmMouseMove(cell, Qt::NoModifier, 0, 0);
+        }
+    }
     // Only a move over the bare tab counts; moves over cells and other controls reach the
     // tab too, because the controls let them pass on to their parent.
     if (watched == tsTable && event->type() == QEvent::MouseMove) {
@@ -658,4 +677,83 @@ bool TTableForm::eventFilter(QObject *watched, QEvent *event)
             tsTableMouseMove(tsTable, move->modifiers(), move->pos().x(), move->pos().y());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TTableForm::cellKeyPress(TPanel *cell, QKeyEvent *event)
+{
+    // The keypad's arrows and Enter come with the keypad modifier.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) // holding the key clicks once
+            pnElmClick(cell);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (TPanel *target = arrowTarget(cell, event->key()))
+            target->setFocus(Qt::OtherFocusReason);
+        return true; // at an edge the focus stays where it is
+    default:
+        return false;
+    }
+}
+
+// Only visible cells count, so gaps and filtered-out elements are passed over alike.
+// Left and Right: the nearest cell of the same row in that direction; a row ends at its
+// last cell. Up and Down: of the cells wholly above (below), the nearest one in the same
+// column (overlapping it horizontally); when that column has none, the cell whose centre
+// is nearest to this cell's centre. Down from period 7 thus enters the cerium row, and Up
+// from the two rows under the table goes back by column. Ties go to the lower number.
+TPanel *TTableForm::arrowTarget(const TPanel *from, int key) const
+{
+    const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+    if (!vertical && key != Qt::Key_Left && key != Qt::Key_Right)
+        return nullptr;
+    const QRect a = from->geometry();
+    TPanel *inLine = nullptr;
+    int inLineGap = 0;
+    TPanel *nearest = nullptr;
+    qint64 nearestDistance = 0;
+    for (TPanel *cell : FTablePanels) {
+        if (cell == from || cell->tag() == 0 || cell->isHidden())
+            continue;
+        const QRect b = cell->geometry();
+        int gap = 0;
+        switch (key) {
+        case Qt::Key_Left:
+            gap = a.left() - b.right();
+            break;
+        case Qt::Key_Right:
+            gap = b.left() - a.right();
+            break;
+        case Qt::Key_Up:
+            gap = a.top() - b.bottom();
+            break;
+        default:
+            gap = b.top() - a.bottom();
+            break;
+        }
+        if (gap <= 0) // not wholly on that side
+            continue;
+        const bool aligned = vertical ? b.left() <= a.right() && b.right() >= a.left()
+                                      : b.top() <= a.bottom() && b.bottom() >= a.top();
+        if (aligned && (!inLine || gap < inLineGap)) {
+            inLine = cell;
+            inLineGap = gap;
+        }
+        if (vertical) {
+            const QPoint d = b.center() - a.center();
+            const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (!nearest || distance < nearestDistance) {
+                nearest = cell;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return inLine ? inLine : nearest;
 }

@@ -9,6 +9,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -124,6 +125,11 @@ private:
     void legendBloc();
     void legendFamily();
     void legendGradient(int layout);
+
+    // Keyboard on the element cells: arrows move the focus, Enter, Return and Space click.
+    bool cellKeyPress(TPanel *cell, QKeyEvent *event);
+    // The cell an arrow key moves the focus to from `from`; nullptr when there is none.
+    TPanel *arrowTarget(const TPanel *from, int key) const;
 
     TListPage *FListPage = nullptr;
     TFilterPage *FFilterPage = nullptr;

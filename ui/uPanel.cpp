@@ -1,6 +1,9 @@
 #include "ui/uPanel.h"
 
+#include "data/uColorSettings.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 TPanel::TPanel(QWidget *parent, const QString &name) : QLabel(parent)
 {
@@ -54,4 +57,35 @@ void TPanel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked(this);
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // One pixel of background between the border and the focus frame.
+    const int inset = frameWidth() + 1;
+    const int thickness = 2;
+    const QRect r = rect().adjusted(inset, inset, -inset, -inset);
+    if (r.width() <= 2 * thickness || r.height() <= 2 * thickness)
+        return;
+    QPainter painter(this);
+    const QColor mark = ReadableTextColor(color());
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), mark);
+    painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), mark);
+    painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), mark);
+    painter.fillRect(QRect(r.right() - thickness + 1, r.top(), thickness, r.height()), mark);
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }

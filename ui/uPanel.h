@@ -1,5 +1,7 @@
 #pragma once
-// A raised panel with a caption, background and text colours and an integer tag.
+// A raised panel with a caption, background and text colours and an integer tag. A panel
+// that can take the keyboard focus shows it with a 2-pixel frame just inside its border,
+// black or white, whichever stands out more from its background.
 #include <QColor>
 #include <QLabel>
 
@@ -29,6 +31,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     int m_tag = 0;

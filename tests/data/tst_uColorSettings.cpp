@@ -2,6 +2,9 @@
 
 #include "testmain.h"
 
+#include <QSet>
+#include <cmath>
+
 namespace {
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kGreen(0x00, 0x80, 0x00);
@@ -30,6 +33,118 @@ TElemMinMax extremes()
     mm.MaxYear = mm.MaxCovalentRadius = mm.MaxVanDerWaalsRadius = 100;
     return mm;
 }
+
+// --- an independent reckoning of contrast and colour difference for the palette tests ---
+
+// WCAG 2.1 relative luminance, written out from its definition.
+double wcagLuminance(const QColor &c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double wcagContrast(const QColor &a, const QColor &b)
+{
+    double l1 = wcagLuminance(a), l2 = wcagLuminance(b);
+    if (l1 < l2)
+        std::swap(l1, l2);
+    return (l1 + 0.05) / (l2 + 0.05);
+}
+
+// Full-severity colour-vision deficiency simulation on linear RGB (Machado, Oliveira and
+// Fernandes, IEEE TVCG 2009), then CIE L*a*b* (D65) and the CIE 1976 colour difference.
+enum TVision { visNormal, visProtan, visDeutan, visTritan };
+
+const double kVision[4][3][3] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.308268}},
+};
+
+struct TLab {
+    double L, a, b;
+};
+
+TLab seenAs(const QColor &c, TVision vision)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    const double in[3] = {linear(c.red()), linear(c.green()), linear(c.blue())};
+    double rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        const double *m = kVision[vision][i];
+        rgb[i] = std::clamp(m[0] * in[0] + m[1] * in[1] + m[2] * in[2], 0.0, 1.0);
+    }
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    auto f = [](double t) {
+        return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    return TLab{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double deltaE(const QColor &c1, const QColor &c2, TVision vision)
+{
+    const TLab p = seenAs(c1, vision), q = seenAs(c2, vision);
+    return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+}
+
+// Colours a reader tells apart at a glance on neighbouring cells.
+constexpr double kDistinct = 10.0;
+// WCAG AA for normal text.
+constexpr double kReadable = 4.5;
+
+QVector<QColor> blocBackgrounds(const TColorScheme &s)
+{
+    return {s.BlocBG['s'], s.BlocBG['p'], s.BlocBG['d'], s.BlocBG['f']};
+}
+
+QVector<QColor> familyBackgrounds(const TColorScheme &s)
+{
+    return QVector<QColor>(s.FamilyBG.begin(), s.FamilyBG.end());
+}
+
+// Every colour of a scheme, in one fixed order.
+QVector<QColor> schemeColors(const TColorScheme &s)
+{
+    QVector<QColor> colors;
+    for (char b : {'s', 'p', 'd', 'f'})
+        colors << s.BlocBG[b] << s.BlocFG[b];
+    for (std::size_t f = 0; f < s.FamilyBG.size(); ++f)
+        colors << s.FamilyBG[f] << s.FamilyFG[f];
+    colors << s.GradMin << s.GradMax << s.GradUnknow << s.GradNonAppl << s.GradText;
+    return colors;
+}
+
+QVector<QColor> currentColors()
+{
+    return schemeColors(CurrentColorScheme());
+}
+
+// The backgrounds a gradient layout gives, from minimum to maximum in 100 steps.
+QVector<QColor> gradientSteps(const TColorScheme &s)
+{
+    QVector<QColor> steps;
+    for (int i = 0; i <= 100; ++i)
+        steps << GradientColorReal(s.GradMin, s.GradMax, 0, 100, i);
+    return steps;
+}
+
+void addVisionRows()
+{
+    QTest::addColumn<int>("vision");
+    QTest::addRow("normal vision") << int(visNormal);
+    QTest::addRow("protanopia") << int(visProtan);
+    QTest::addRow("deuteranopia") << int(visDeutan);
+    QTest::addRow("tritanopia") << int(visTritan);
+}
 } // namespace
 
 class TestColorSettings : public QObject
@@ -57,6 +172,22 @@ private slots:
     void gradientRule();
     void layoutOutsideRange();
     void changedSettingsApply();
+
+    void contrastRatio_data();
+    void contrastRatio();
+    void readableTextColor_data();
+    void readableTextColor();
+    void defaultSchemeIsTheDefaults();
+    void schemeAppliesAndReads();
+    void colorBlindSafeUsesOkabeIto();
+    void colorBlindSafeColoursAreDistinct_data();
+    void colorBlindSafeColoursAreDistinct();
+    void colorBlindSafeTextIsReadable_data();
+    void colorBlindSafeTextIsReadable();
+    void colorBlindSafeGradient();
+    void colorBlindSafeGradientTextIsReadable();
+    void colorBlindSafeSpecialValuesStandApart_data();
+    void colorBlindSafeSpecialValuesStandApart();
 };
 
 void TestColorSettings::defaults_data()
@@ -321,6 +452,183 @@ void TestColorSettings::changedSettingsApply()
     QCOMPARE(colors.Text, QColor(Qt::cyan));
     ResetColorSettings();
     QCOMPARE(BlocColorBG['d'], kPurple);
+}
+
+void TestColorSettings::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("black on white") << kBlack << kWhite << 21.0;
+    QTest::addRow("white on black") << kWhite << kBlack << 21.0;
+    QTest::addRow("same colour") << kNavy << kNavy << 1.0;
+    QTest::addRow("#767676 on white, the lightest AA grey") << QColor(0x767676) << kWhite << 4.54;
+    QTest::addRow("#777777 on white, just short") << QColor(0x777777) << kWhite << 4.48;
+    QTest::addRow("navy on white") << kNavy << kWhite << 16.01;
+    QTest::addRow("pure red on black") << QColor(Qt::red) << kBlack << 5.25;
+}
+
+void TestColorSettings::contrastRatio()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QCOMPARE(std::round(ContrastRatio(a, b) * 100) / 100, ratio);
+    QCOMPARE(std::round(wcagContrast(a, b) * 100) / 100, ratio); // the tests' own reckoning agrees
+    QVERIFY(std::fabs(RelativeLuminance(a) - wcagLuminance(a)) < 1e-3);
+}
+
+void TestColorSettings::readableTextColor_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    QTest::addRow("navy") << kNavy << kWhite;
+    QTest::addRow("black") << kBlack << kWhite;
+    QTest::addRow("white") << kWhite << kBlack;
+    QTest::addRow("yellow") << QColor(Qt::yellow) << kBlack;
+    // #767676 passes with white (4.54) but contrasts a little more with black (4.62).
+    QTest::addRow("#767676") << QColor(0x767676) << kBlack;
+    QTest::addRow("#595959") << QColor(0x595959) << kWhite;
+    QTest::addRow("vermilion") << QColor(0xD55E00) << kBlack;
+    QTest::addRow("Okabe-Ito blue") << QColor(0x0072B2) << kWhite;
+    QTest::addRow("a system colour") << QColor(Qt::darkBlue) << kWhite;
+}
+
+void TestColorSettings::readableTextColor()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QCOMPARE(ReadableTextColor(background).name(), text.name());
+}
+
+void TestColorSettings::defaultSchemeIsTheDefaults()
+{
+    BlocColorBG['s'] = Qt::yellow;
+    GradNonApplColor = Qt::cyan;
+    const QVector<QColor> scheme = schemeColors(DefaultColorScheme());
+    QVERIFY(currentColors() != scheme);
+    ResetColorSettings();
+    QCOMPARE(currentColors(), scheme);
+    QCOMPARE(DefaultColorScheme().GradNonAppl, kGreen);
+    QCOMPARE(DefaultColorScheme().BlocBG['d'], kPurple);
+}
+
+void TestColorSettings::schemeAppliesAndReads()
+{
+    const TColorScheme safe = ColorBlindSafeScheme();
+    ApplyColorScheme(safe);
+    QCOMPARE(currentColors(), schemeColors(safe));
+    QCOMPARE(BlocColorBG['s'], safe.BlocBG['s']);
+    QCOMPARE(FamilyColorFG[atNobleGas], safe.FamilyFG[atNobleGas]);
+    QCOMPARE(GradNonApplColor, safe.GradNonAppl);
+    QCOMPARE(GradTextColor, safe.GradText);
+    // The rules colour with it at once.
+    TCellColors colors;
+    QVERIFY(LayoutCellColors(1, element('p', atHalogen), extremes(), colors));
+    QCOMPARE(colors.Background, safe.FamilyBG[atHalogen]);
+    QCOMPARE(colors.Text, safe.FamilyFG[atHalogen]);
+    ResetColorSettings();
+    QCOMPARE(currentColors(), schemeColors(DefaultColorScheme()));
+}
+
+void TestColorSettings::colorBlindSafeUsesOkabeIto()
+{
+    // Okabe-Ito's eight colours, and white for the ninth family.
+    const QSet<QRgb> okabeIto = {0x000000, 0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442,
+                                 0x0072B2, 0xD55E00, 0xCC79A7, 0xFFFFFF};
+    const TColorScheme safe = ColorBlindSafeScheme();
+    QSet<QRgb> used;
+    for (const QColor &c : blocBackgrounds(safe) + familyBackgrounds(safe)) {
+        QVERIFY2(okabeIto.contains(c.rgb() & 0xFFFFFF), qPrintable(c.name()));
+        used.insert(c.rgb() & 0xFFFFFF);
+    }
+    QCOMPARE(used.size(), okabeIto.size());
+    QVERIFY(schemeColors(safe) != schemeColors(DefaultColorScheme()));
+}
+
+void TestColorSettings::colorBlindSafeColoursAreDistinct_data()
+{
+    addVisionRows();
+}
+
+void TestColorSettings::colorBlindSafeColoursAreDistinct()
+{
+    QFETCH(int, vision);
+    const TColorScheme safe = ColorBlindSafeScheme();
+    for (const QVector<QColor> &group : {blocBackgrounds(safe), familyBackgrounds(safe)}) {
+        for (int i = 0; i < group.size(); ++i)
+            for (int j = i + 1; j < group.size(); ++j) {
+                const double d = deltaE(group[i], group[j], TVision(vision));
+                QVERIFY2(
+                    d >= kDistinct,
+                    qPrintable(QStringLiteral("%1 / %2: %3").arg(group[i].name(), group[j].name()).arg(d)));
+            }
+    }
+}
+
+void TestColorSettings::colorBlindSafeTextIsReadable_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    const TColorScheme safe = ColorBlindSafeScheme();
+    for (char b : {'s', 'p', 'd', 'f'})
+        QTest::addRow("bloc %c", b) << safe.BlocBG[b] << safe.BlocFG[b];
+    for (int f = 0; f < FamilyCount; ++f)
+        QTest::addRow("family %d", f) << safe.FamilyBG[std::size_t(f)] << safe.FamilyFG[std::size_t(f)];
+    QTest::addRow("unknown value") << safe.GradUnknow << safe.GradText;
+    QTest::addRow("not applicable") << safe.GradNonAppl << safe.GradText;
+}
+
+void TestColorSettings::colorBlindSafeTextIsReadable()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QVERIFY2(text == kBlack || text == kWhite, qPrintable(text.name()));
+    const double ratio = wcagContrast(background, text);
+    QVERIFY2(ratio >= kReadable,
+             qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), background.name()).arg(ratio)));
+    // And it is the better of the two.
+    const QColor other = text == kBlack ? kWhite : kBlack;
+    QVERIFY(ratio >= wcagContrast(background, other));
+}
+
+void TestColorSettings::colorBlindSafeGradient()
+{
+    const TColorScheme safe = ColorBlindSafeScheme();
+    // Viridis from its middle to its end.
+    QCOMPARE(safe.GradMin.name(), QStringLiteral("#21918c"));
+    QCOMPARE(safe.GradMax.name(), QStringLiteral("#fde725"));
+    // Lightness rises all the way, so the order of values reads without hue.
+    const QVector<QColor> steps = gradientSteps(safe);
+    for (int i = 1; i < steps.size(); ++i)
+        QVERIFY2(wcagLuminance(steps[i]) >= wcagLuminance(steps[i - 1]), qPrintable(steps[i].name()));
+    QVERIFY(wcagContrast(safe.GradMin, safe.GradMax) >= 3.0);
+}
+
+void TestColorSettings::colorBlindSafeGradientTextIsReadable()
+{
+    const TColorScheme safe = ColorBlindSafeScheme();
+    for (const QColor &step : gradientSteps(safe)) {
+        const double ratio = wcagContrast(step, safe.GradText);
+        QVERIFY2(ratio >= kReadable, qPrintable(QStringLiteral("%1: %2").arg(step.name()).arg(ratio)));
+    }
+}
+
+void TestColorSettings::colorBlindSafeSpecialValuesStandApart_data()
+{
+    addVisionRows();
+}
+
+void TestColorSettings::colorBlindSafeSpecialValuesStandApart()
+{
+    QFETCH(int, vision);
+    const TColorScheme safe = ColorBlindSafeScheme();
+    const TVision v = TVision(vision);
+    QVERIFY(deltaE(safe.GradUnknow, safe.GradNonAppl, v) >= kDistinct);
+    for (const QColor &step : gradientSteps(safe)) {
+        QVERIFY2(deltaE(safe.GradUnknow, step, v) >= kDistinct, qPrintable(step.name()));
+        QVERIFY2(deltaE(safe.GradNonAppl, step, v) >= kDistinct, qPrintable(step.name()));
+    }
 }
 
 QUELVARA_TEST_MAIN(TestColorSettings)

@@ -4,6 +4,7 @@
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testmain.h"
+#include "ui/frmBlocLegend.h"
 #include "ui/frmDiscovererList.h"
 #include "ui/frmFamilyLegend.h"
 #include "ui/frmGradientLegend.h"
@@ -515,7 +516,169 @@ private slots:
         IconThemes = savedThemes;
     }
 
+    // --- the colour-blind-safe scheme ---
+
+    void colourBlindSafeButton()
+    {
+        TOptionsForm dialog;
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("btnColorBlindSafe"));
+        QVERIFY(button);
+        QCOMPARE(button, dialog.btnColorBlindSafe);
+        QCOMPARE(button->text(), QStringLiteral("Colour-blind safe"));
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault()); // Enter still means "OK"
+        QVERIFY(dialog.rect().contains(button->geometry()));
+        for (QWidget *other : {static_cast<QWidget *>(dialog.btnOk), static_cast<QWidget *>(dialog.btnCancel),
+                               static_cast<QWidget *>(dialog.pcMain)})
+            QVERIFY2(!button->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+        QVERIFY(button->width() >= button->sizeHint().width());
+    }
+
+    void colourBlindSafeLoadsEveryPreview_data() { previewsAndGlyphsShowTheSettings_data(); }
+    void colourBlindSafeLoadsEveryPreview()
+    {
+        QFETCH(int, row);
+        const TButtonRow &r = buttonRows()[row];
+        const QColor expected = schemeSetting(ColorBlindSafeScheme(), row);
+        // Start from colours the scheme has nowhere, so that every row visibly changes.
+        for (int i = 0; i < buttonRows().size(); ++i)
+            *buttonRows()[i].Setting = distinctColor(i);
+        QVERIFY(expected != *r.Setting);
+        const QVector<QColor> before = allSettings();
+        TOptionsForm dialog;
+        dialog.show();
+        dialog.btnColorBlindSafe->click();
+        auto *button = dialog.findChild<QPushButton *>(QLatin1String(r.Button));
+        auto *preview = dialog.findChild<TPanel *>(QLatin1String(r.Preview));
+        QCOMPARE(previewColor(preview, r.Target), expected);
+        QCOMPARE(glyphColor(button), expected);
+        QCOMPARE(dialog.ButtonColor(button), expected);
+        if (r.Target == tgGradientText) {
+            QCOMPARE(dialog.pnMaxGrad->fontColor(), expected);
+            QCOMPARE(dialog.pnUnknowGrad->fontColor(), expected);
+        }
+        QVERIFY(dialog.ColorsChanged());
+        QCOMPARE(allSettings(), before); // nothing applied before "OK"
+    }
+
+    void colourBlindSafeOkAppliesEverything_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addRow("blocks") << 0;
+        QTest::addRow("family") << 1;
+        QTest::addRow("mass") << 2;
+        QTest::addRow("second ionisation energy (not applicable cells)") << 10;
+    }
+    void colourBlindSafeOkAppliesEverything()
+    {
+        QFETCH(int, layout);
+        m_form->cbxLayout->setCurrentIndex(layout);
+        m_form->cbxLayoutChange();
+        TOptionsForm::setTestDriver([](TOptionsForm *dialog) {
+            dialog->btnColorBlindSafe->click();
+            dialog->btnOk->click();
+        });
+        m_form->mnuConfigureClick();
+
+        const TColorScheme safe = ColorBlindSafeScheme();
+        QCOMPARE(allSettings(), schemeSettings(safe));
+        QCOMPARE(GradNonApplColor, safe.GradNonAppl); // the colour without a row comes along
+        // Every cell shows the scheme's colours for the layout.
+        for (int n = 1; n <= ElementCount; ++n) {
+            TCellColors expected;
+            QVERIFY(LayoutCellColors(layout, ElemList->Elements[n], ElemList->MinMax, expected));
+            const TPanel *cell = m_form->elementCell(n);
+            QVERIFY2(cell->color() == expected.Background && cell->fontColor() == expected.Text,
+                     qPrintable(ElemList->Elements[n].ShortName));
+        }
+        switch (layout) {
+        case 0:
+            QCOMPARE(m_form->elementCell(26)->color(), safe.BlocBG['d']); // iron
+            QCOMPARE(BlocLegendForm->pnF->color(), safe.BlocBG['f']);
+            break;
+        case 1:
+            QCOMPARE(m_form->elementCell(10)->color(), safe.FamilyBG[atNobleGas]); // neon
+            QCOMPARE(LegendFamilyForm->pnHalogens->color(), safe.FamilyBG[atHalogen]);
+            break;
+        case 2:
+            QCOMPARE(m_form->elementCell(1)->color(), safe.GradMin); // hydrogen, the lightest
+            QCOMPARE(GradientLegendForm->pnMax->color(), safe.GradMax);
+            break;
+        default:
+            QCOMPARE(m_form->elementCell(1)->color(), safe.GradNonAppl); // no second electron
+            QCOMPARE(GradientLegendForm->pnNonAppl->color(), safe.GradNonAppl);
+            break;
+        }
+    }
+
+    void colourBlindSafeThenCancelKeepsTheDefaults()
+    {
+        m_form->cbxLayout->setCurrentIndex(1);
+        m_form->cbxLayoutChange();
+        const QVector<TCellColor> cellsBefore = cellColors();
+        const QVector<QColor> legendBefore = legendColors();
+        TOptionsForm::setTestDriver([](TOptionsForm *dialog) {
+            dialog->btnColorBlindSafe->click();
+            QVERIFY(dialog->ColorsChanged());
+            dialog->btnCancel->click();
+        });
+        m_form->mnuConfigureClick();
+        QCOMPARE(allSettings(), schemeSettings(DefaultColorScheme()));
+        QCOMPARE(cellColors(), cellsBefore);
+        QCOMPARE(legendColors(), legendBefore);
+    }
+
+    void aChoiceAfterTheSchemeIsKept()
+    {
+        const QColor chosen(0x12, 0x34, 0x56);
+        TOptionsForm::setTestDriver([chosen](TOptionsForm *dialog) {
+            dialog->btnColorBlindSafe->click();
+            Dialogs::queueColor(chosen);
+            dialog->btnNobleGasBG->click();
+            dialog->btnOk->click();
+        });
+        m_form->mnuConfigureClick();
+        const TColorScheme safe = ColorBlindSafeScheme();
+        QCOMPARE(FamilyColorBG[atNobleGas], chosen);
+        QCOMPARE(FamilyColorFG[atNobleGas], safe.FamilyFG[atNobleGas]);
+        QCOMPARE(BlocColorBG['s'], safe.BlocBG['s']);
+        QCOMPARE(GradMaxColor, safe.GradMax);
+    }
+
+    void reopeningAfterTheSchemeShowsIt()
+    {
+        TOptionsForm::setTestDriver([](TOptionsForm *dialog) {
+            dialog->btnColorBlindSafe->click();
+            dialog->btnOk->click();
+        });
+        m_form->mnuConfigureClick();
+        bool checked = false;
+        TOptionsForm::setTestDriver([&checked](TOptionsForm *dialog) {
+            const TColorScheme safe = ColorBlindSafeScheme();
+            QCOMPARE(dialog->pnTransMetal->color(), safe.FamilyBG[atTransMetal]);
+            QCOMPARE(dialog->pnMinGrad->fontColor(), safe.GradText);
+            QVERIFY(!dialog->ColorsChanged());
+            checked = true;
+            // OK without a change keeps the scheme, the not-applicable colour too.
+            dialog->btnOk->click();
+        });
+        m_form->mnuConfigureClick();
+        QVERIFY(checked);
+        QCOMPARE(allSettings(), schemeSettings(ColorBlindSafeScheme()));
+    }
+
 private:
+    // The setting of row `row` of buttonRows(), then the not-applicable colour, as `scheme` has them.
+    static QVector<QColor> schemeSettings(const TColorScheme &scheme)
+    {
+        const TColorScheme saved = CurrentColorScheme();
+        ApplyColorScheme(scheme);
+        const QVector<QColor> colors = allSettings();
+        ApplyColorScheme(saved);
+        return colors;
+    }
+    static QColor schemeSetting(const TColorScheme &scheme, int row) { return schemeSettings(scheme)[row]; }
+
     // Background and text of every element cell, indexed by atomic number.
     QVector<TCellColor> cellColors() const
     {

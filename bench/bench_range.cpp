@@ -1,0 +1,85 @@
+// Time of applying a range expression of 200 items (ApplyRange), with the console log at
+// its start level (its lines formatted, then dropped) and with the log off.
+// Floor: one pass over the same text (reading each character and the numbers it holds).
+//   ./bench/bench_range -iterations 2000
+#include "bench/benchmain.h"
+#include "data/uRange.h"
+
+namespace {
+volatile qint64 gSink = 0; // keeps the floor's result alive
+
+// "1-3;5;7-9;11;...": 200 items, spans and single numbers in turn, numbers 1..112.
+QString expression200()
+{
+    QString text;
+    int n = 1;
+    for (int item = 0; item < 200; ++item) {
+        if (!text.isEmpty())
+            text += QLatin1Char(';');
+        if (item % 2 == 0) {
+            text += QString::number(n) + QLatin1Char('-') + QString::number(n + 2);
+            n += 3;
+        } else {
+            text += QString::number(n);
+            n += 2;
+        }
+        if (n > 109)
+            n = 1;
+    }
+    return text;
+}
+} // namespace
+
+class BenchRange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void applyRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("isFloor");
+        const QString text = expression200();
+        BENCH_PAIR("200 items (" + QByteArray::number(text.size()) + " chars), log at start level",
+                   text << int(vlLow));
+        BENCH_PAIR("200 items (" + QByteArray::number(text.size()) + " chars), log off", text << int(vlNone));
+    }
+    void applyRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, level);
+        QFETCH(bool, isFloor);
+        const TVerboseLevel saved = VerboseLevel;
+        VerboseLevel = TVerboseLevel(level);
+        QVERIFY(ApplyRange(text));
+        if (isFloor) {
+            QBENCHMARK {
+                qint64 acc = 0;
+                int value = 0;
+                for (const QChar c : qAsConst(text)) {
+                    const ushort u = c.unicode();
+                    if (u >= '0' && u <= '9') {
+                        value = value * 10 + (u - '0');
+                    } else {
+                        acc += value;
+                        value = 0;
+                    }
+                }
+                gSink = gSink + acc + value;
+            }
+        } else {
+            QBENCHMARK {
+                ApplyRange(text);
+            }
+        }
+        VerboseLevel = saved;
+        QCOMPARE(LogIndent, 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return bench::run<BenchRange>(argc, argv, false);
+}
+
+#include "bench_range.moc"

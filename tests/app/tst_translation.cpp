@@ -1,0 +1,440 @@
+// The French translation: the embedded translator turns captions and texts French, report
+// lines, export files and log lines stay as they are, every entry of the .ts file is
+// finished and keeps its source's placeholders, the .ts file holds every text of the code,
+// and the program starts in a French environment with its log unchanged.
+#include "testmain.h"
+
+#include "app/uConsoleLog.h"
+#include "app/uStartup.h"
+#include "data/uElemListClass.h"
+#include "data/uElements.h"
+#include "data/uExport.h"
+#include "masscalc/uFormula.h"
+#include "text/ustrings.h"
+#include "ui/frmAbout.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <csignal>
+
+namespace {
+
+const QString kTsFile = QStringLiteral(QUELVARA_SOURCE_DIR "/translations/quelvara_fr.ts");
+
+struct TMessage {
+    QString Context;
+    QString Source;
+    QString Translation;
+    QString Type; // the translation's type attribute: empty when finished
+    int Line = 0;
+    QString where() const { return QStringLiteral("%1 line %2 \"%3\"").arg(Context).arg(Line).arg(Source); }
+};
+
+// Every message of a .ts file, in order; `error` receives a parse error.
+QVector<TMessage> readTs(const QString &fileName, QString *error)
+{
+    QVector<TMessage> messages;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = fileName + QStringLiteral(": ") + file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    TMessage current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            current = TMessage();
+            current.Context = context;
+            current.Line = int(xml.lineNumber());
+        } else if (name == QLatin1String("source")) {
+            current.Source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            current.Type = xml.attributes().value(QLatin1String("type")).toString();
+            current.Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.append(current);
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1:%2: %3").arg(fileName).arg(xml.lineNumber()).arg(xml.errorString());
+    return messages;
+}
+
+// The %1 .. %99 markers of a text, sorted, each once.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%(\\d{1,2})"));
+    QSet<QString> found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured(0));
+    QStringList list = found.values();
+    list.sort();
+    return list;
+}
+
+// Accelerator markers: '&' not part of "&&".
+int accelerators(const QString &text)
+{
+    int count = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+            ++i;
+        else
+            ++count;
+    }
+    return count;
+}
+
+QString leadingBlanks(const QString &text)
+{
+    int n = 0;
+    while (n < text.size() && text[n].isSpace())
+        ++n;
+    return text.left(n);
+}
+
+QString trailingBlanks(const QString &text)
+{
+    int n = 0;
+    while (n < text.size() && text[text.size() - 1 - n].isSpace())
+        ++n;
+    return text.right(n);
+}
+
+// The text's last visible character when it is one of : ! ? or the full stop of a sentence
+// (an ellipsis counts as one; the dot of a one-word abbreviation such as "No." does not).
+QChar finalPunctuation(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QChar();
+    const QChar last = trimmed.back();
+    if (last == QLatin1Char('.'))
+        return trimmed.contains(QLatin1Char(' ')) || trimmed.endsWith(QLatin1String("...")) ? last : QChar();
+    return QStringLiteral(":!?").contains(last) ? last : QChar();
+}
+
+struct TRun {
+    bool finished = false;
+    int status = -1;
+    QStringList lines; // time stamps removed, the home directory as <HOME>
+    QString raw;
+    QString err;
+    QString diag() const { return raw + QStringLiteral("\n--- stderr ---\n") + err; }
+};
+
+// Runs the program with `language` as LANG and LC_ALL until it is ready, then ends it with
+// SIGTERM.
+TRun runProgram(const QString &language, const QString &home)
+{
+    TRun result;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), language);
+    env.insert(QStringLiteral("LC_ALL"), language);
+    env.insert(QStringLiteral("HOME"), home);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUELVARA_EXE), QStringList());
+    if (!process.waitForStarted(30000))
+        return result;
+    QElapsedTimer timer;
+    timer.start();
+    bool signalled = false;
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
+        process.waitForReadyRead(100);
+        result.raw += QString::fromUtf8(process.readAllStandardOutput());
+        result.err += QString::fromUtf8(process.readAllStandardError());
+        if (!signalled && result.raw.contains(QStringLiteral("-- Application is now ready and running...\n"))) {
+            ::kill(pid_t(process.processId()), SIGTERM);
+            signalled = true;
+        }
+    }
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+        return result;
+    }
+    result.raw += QString::fromUtf8(process.readAllStandardOutput());
+    result.err += QString::fromUtf8(process.readAllStandardError());
+    result.finished = process.exitStatus() == QProcess::NormalExit;
+    result.status = process.exitCode();
+    static const QRegularExpression stamp(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\] "));
+    for (const QString &line : result.raw.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QString text = line;
+        text.remove(stamp);
+        text.replace(home, QStringLiteral("<HOME>"));
+        result.lines << text;
+    }
+    return result;
+}
+
+QString readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The report lines of a few analyses: element lines, a repeat, an error, a radioactive
+// element, the summary.
+QStringList reportLines()
+{
+    QStringList lines;
+    for (const char *formula : {"H2O", "NaCl", "HH", "Tc2x"}) {
+        const TFormulaAnalysis analysis = AnalyseFormula(QByteArray(formula), !lines.isEmpty());
+        lines << analysis.Lines << FormulaSummary(analysis);
+    }
+    return lines;
+}
+
+const QLocale kFrance(QLocale::French, QLocale::France);
+
+} // namespace
+
+class TestTranslation : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        InitElementList();
+        QVERIFY(ElemList);
+    }
+
+    void cleanup() { RemoveTranslators(); }
+
+    void frenchCaptionsAndTexts()
+    {
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        // Captions (tr() in the windows, context = class name).
+        QCOMPARE(QCoreApplication::translate("TTableForm", "List"), QStringLiteral("Liste"));
+        QCOMPARE(QCoreApplication::translate("TTableForm", "E&xit"), QStringLiteral("&Quitter"));
+        QCOMPARE(QCoreApplication::translate("TFilterPage", "Filter"), QStringLiteral("Filtre"));
+        // Texts (ustrings).
+        QCOMPARE(ustrings::rsunknown(), QStringLiteral("Inconnu"));
+        QCOMPARE(ustrings::rsError(), QStringLiteral("Erreur"));
+        QCOMPARE(ustrings::rsdiscoinby().arg(1808).arg(QStringLiteral("Humphry Davy")),
+                 QStringLiteral("Cet élément a été découvert en 1808 par Humphry Davy."));
+        QCOMPARE(FamilyName(atNobleGas), QStringLiteral("Gaz noble"));
+        // A real window built while the translator is installed.
+        TAboutBox about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("À propos"));
+    }
+
+    void qtOwnTextsInFrench()
+    {
+        const QString qtFile = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm");
+        if (!QFileInfo::exists(qtFile))
+            QSKIP("Qt's French translation is not installed (Debian: qttranslations5-l10n)");
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    }
+
+    void otherLanguagesStayEnglish_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr_FR") << "fr_FR" << "fr";
+        QTest::newRow("fr_CA") << "fr_CA" << "fr";
+        QTest::newRow("fr_BE") << "fr_BE" << "fr";
+        QTest::newRow("en_US") << "en_US" << "";
+        QTest::newRow("en_GB") << "en_GB" << "";
+        QTest::newRow("de_DE") << "de_DE" << "";
+        QTest::newRow("C") << "C" << "";
+    }
+
+    void otherLanguagesStayEnglish()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, language);
+        QCOMPARE(InstallTranslators(QLocale(name)), language);
+        QCOMPARE(ustrings::rsunknown(), language.isEmpty() ? QStringLiteral("Unknown") : QStringLiteral("Inconnu"));
+    }
+
+    void englishWithoutTranslator()
+    {
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        QCOMPARE(ustrings::rsunknown(), QStringLiteral("Inconnu"));
+        RemoveTranslators();
+        QCOMPARE(QCoreApplication::translate("TTableForm", "List"), QStringLiteral("List"));
+        QCOMPARE(ustrings::rsunknown(), QStringLiteral("Unknown"));
+        QCOMPARE(FamilyName(atNobleGas), QStringLiteral("Noble gas"));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+        TAboutBox about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    }
+
+    // The test programs run with LC_ALL=C (testmain.h): the system locale is C there, and the
+    // texts stay English.
+    void systemLocaleOfTheTests()
+    {
+        QCOMPARE(QLocale::system().language(), QLocale::C);
+        QCOMPARE(InstallTranslators(), QString());
+        QCOMPARE(ustrings::rsunknown(), QStringLiteral("Unknown"));
+    }
+
+    void reportLinesStayAsTheyAre()
+    {
+        const QStringList english = reportLines();
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        const QStringList french = reportLines();
+        QCOMPARE(french, english);
+        QVERIFY(english.contains(QStringLiteral("Analysing the string \"H2O\"...")));
+        QCOMPARE(ustrings::rsfinalresult(), QStringLiteral("Résultat final : %1"));
+        QCOMPARE(ustrings::rstotalatoms(), QStringLiteral("A total of %1 atoms have been found."));
+    }
+
+    void exportFilesStayAsTheyAre()
+    {
+        const QString englishDir = m_tmp.path() + QStringLiteral("/export-en/");
+        const QString frenchDir = m_tmp.path() + QStringLiteral("/export-fr/");
+        QCOMPARE(ExportElementData(englishDir), QString());
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        QCOMPARE(ExportElementData(frenchDir), QString());
+        for (const char *symbol : {"H", "Fe", "Ne", "U"}) {
+            const QString english = readAll(ExportFileName(englishDir, QLatin1String(symbol)));
+            QVERIFY2(!english.isEmpty(), symbol);
+            QCOMPARE(readAll(ExportFileName(frenchDir, QLatin1String(symbol))), english);
+        }
+    }
+
+    void logLinesStayAsTheyAre()
+    {
+        auto logOf = [] {
+            testsupport::LogCapture capture;
+            DebugResetLineState();
+            const int indent = LogIndent;
+            LogReady();
+            LogShutdown();
+            LogIndent = indent;
+            return capture.text().remove(QRegularExpression(QStringLiteral("\\[\\d\\d:\\d\\d:\\d\\d\\] ")));
+        };
+        const QString english = logOf();
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        QCOMPARE(logOf(), english);
+        QVERIFY(english.contains(QStringLiteral("-- Application is now ready and running...")));
+    }
+
+    void everyMessageFinished()
+    {
+        QString error;
+        const QVector<TMessage> messages = readTs(kTsFile, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(messages.size() > 300);
+        QSet<QString> seen;
+        for (const TMessage &m : messages) {
+            QVERIFY2(m.Type.isEmpty(), qPrintable(m.Type + QStringLiteral(": ") + m.where()));
+            QVERIFY2(!m.Translation.isEmpty(), qPrintable(QStringLiteral("empty: ") + m.where()));
+            const QString key = m.Context + QLatin1Char('\n') + m.Source;
+            QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("twice: ") + m.where()));
+            seen.insert(key);
+        }
+        // The report lines are not in the catalogue at all.
+        QVERIFY(!seen.contains(QStringLiteral("ustrings\nRésultat final : %1")));
+        QVERIFY(!seen.contains(QStringLiteral("ustrings\nAnalysing the string \"%1\"...")));
+    }
+
+    void translationsKeepTheirSourcesShape()
+    {
+        QString error;
+        const QVector<TMessage> messages = readTs(kTsFile, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const TMessage &m : messages) {
+            const QString &s = m.Source, &t = m.Translation;
+            QVERIFY2(placeholders(s) == placeholders(t),
+                     qPrintable(QStringLiteral("placeholders: ") + m.where() + QStringLiteral(" -> ") + t));
+            QVERIFY2(accelerators(s) == accelerators(t),
+                     qPrintable(QStringLiteral("accelerator: ") + m.where() + QStringLiteral(" -> ") + t));
+            QVERIFY2(leadingBlanks(s) == leadingBlanks(t) && trailingBlanks(s) == trailingBlanks(t),
+                     qPrintable(QStringLiteral("blanks: ") + m.where() + QStringLiteral(" -> ") + t));
+            QVERIFY2(finalPunctuation(s) == finalPunctuation(t),
+                     qPrintable(QStringLiteral("punctuation: ") + m.where() + QStringLiteral(" -> ") + t));
+            QVERIFY2(s.count(QLatin1Char('\n')) == t.count(QLatin1Char('\n')),
+                     qPrintable(QStringLiteral("line breaks: ") + m.where() + QStringLiteral(" -> ") + t));
+        }
+    }
+
+    // lupdate over the code finds no text the .ts file lacks (and the .ts file keeps no text
+    // the code dropped): after adding texts, run tools/update-translations.sh and translate.
+    void catalogueMatchesTheCode()
+    {
+        const QString lupdate = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+        if (!QFileInfo(lupdate).isExecutable())
+            QSKIP("lupdate is not installed (Debian: qttools5-dev-tools)");
+        const QString fresh = m_tmp.path() + QStringLiteral("/fresh_fr.ts");
+        QProcess process;
+        process.setWorkingDirectory(QStringLiteral(QUELVARA_SOURCE_DIR));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(lupdate, {QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("-locations"),
+                                QStringLiteral("none"), QStringLiteral("-no-obsolete"), QStringLiteral("-silent"),
+                                QStringLiteral("app"), QStringLiteral("data"), QStringLiteral("text"),
+                                QStringLiteral("ui"), QStringLiteral("masscalc"), QStringLiteral("-ts"), fresh});
+        QVERIFY(process.waitForFinished(120000));
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                 process.readAll().constData());
+        QString error;
+        auto keys = [&error](const QString &fileName) {
+            QSet<QString> set;
+            for (const TMessage &m : readTs(fileName, &error))
+                set.insert(m.Context + QStringLiteral(" \"") + m.Source + QLatin1Char('"'));
+            return set;
+        };
+        const QSet<QString> code = keys(fresh);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QSet<QString> catalogue = keys(kTsFile);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList missing = (code - catalogue).values(), stale = (catalogue - code).values();
+        missing.sort();
+        stale.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the .ts file:\n") + missing.join('\n')));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no longer in the code:\n") + stale.join('\n')));
+    }
+
+    // The program in a French environment (the locale need not be generated: Qt reads LANG
+    // and LC_ALL itself) starts, runs and ends with the same log as in English.
+    void programStartsInFrench()
+    {
+        const QString homeEnglish = m_tmp.path() + QStringLiteral("/home-en");
+        const QString homeFrench = m_tmp.path() + QStringLiteral("/home-fr");
+        QVERIFY(QDir().mkpath(homeEnglish) && QDir().mkpath(homeFrench));
+        const TRun english = runProgram(QStringLiteral("C"), homeEnglish);
+        QVERIFY2(english.finished && english.status == 0, qPrintable(english.diag()));
+        const TRun french = runProgram(QStringLiteral("fr_FR.UTF-8"), homeFrench);
+        QVERIFY2(french.finished && french.status == 0, qPrintable(french.diag()));
+        QVERIFY2(french.lines.contains(QStringLiteral("-- Application is now ready and running...")),
+                 qPrintable(french.diag()));
+        QCOMPARE(french.lines.last(), QStringLiteral("-- That's all folks!"));
+        QCOMPARE(french.lines, english.lines);
+    }
+};
+
+QUELVARA_TEST_MAIN(TestTranslation)
+#include "tst_translation.moc"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Brings translations/quelvara_*.ts up to date with the texts in the code: new texts are
+# added unfinished, removed ones dropped. Translate the new entries (Qt Linguist or an
+# editor), then rebuild: CMake turns each .ts into the .qm embedded in the program.
+# Extra arguments go to lupdate.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=${LUPDATE:-/usr/lib/qt5/bin/lupdate}
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
+"$lupdate" -I . -locations none -no-obsolete -source-language en -target-language fr \
+    app data text ui masscalc -ts translations/quelvara_fr.ts "$@"

@@ -1,0 +1,1714 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2-%3)</source>
+        <translation>Version %1 (%2-%3)</translation>
+    </message>
+    <message>
+        <source>Quelvara is a complete study and analysis software for many elementary particles. It provides many functionnality for filtering, graphics and many more...</source>
+        <translation>Quelvara est un logiciel complet d&apos;étude et d&apos;analyse des éléments chimiques. Il offre de nombreuses fonctions de filtrage, des graphiques et bien plus encore...</translation>
+    </message>
+    <message>
+        <source>Built with %1 %2 and the %3 library %4 (revision %5).</source>
+        <translation>Compilé avec %1 %2 et la bibliothèque %3 %4 (révision %5).</translation>
+    </message>
+    <message>
+        <source>Authors</source>
+        <translation>Auteurs</translation>
+    </message>
+    <message>
+        <source>The Quelvara developers</source>
+        <translation>Les développeurs de Quelvara</translation>
+    </message>
+    <message>
+        <source>Design, programming and element data</source>
+        <translation>Conception, programmation et données des éléments</translation>
+    </message>
+    <message>
+        <source>Thanks to</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>The KDE community, for the Oxygen icon theme</source>
+        <translation>La communauté KDE, pour le thème d&apos;icônes Oxygen</translation>
+    </message>
+    <message>
+        <source>Icons of the menus and buttons</source>
+        <translation>Icônes des menus et des boutons</translation>
+    </message>
+    <message>
+        <source>Wikipedia, the free encyclopedia</source>
+        <translation>Wikipédia, l&apos;encyclopédie libre</translation>
+    </message>
+    <message>
+        <source>Most of the datas and pictures comes from Wikipedia</source>
+        <translation>La plupart des données et des images proviennent de Wikipédia</translation>
+    </message>
+    <message>
+        <source>Translators</source>
+        <translation>Traducteurs</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>The French translation</source>
+        <translation>La traduction française</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation.
+
+It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.</source>
+        <translation>Ce programme est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU (GNU General Public License) telle que publiée par la Free Software Foundation.
+
+Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Consultez la Licence publique générale GNU pour plus de détails.</translation>
+    </message>
+    <message>
+        <source>Read the full license.</source>
+        <translation>Lire la licence complète.</translation>
+    </message>
+    <message>
+        <source>Build on %1 using %2.</source>
+        <translation>Compilé le %1 avec %2.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TAddForm</name>
+    <message>
+        <source>Ajouter</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Adding the following element:</source>
+        <translation>Ajout de l&apos;élément suivant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Quantité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TBlocLegendForm</name>
+    <message>
+        <source>Bloc s</source>
+        <translation>Bloc s</translation>
+    </message>
+    <message>
+        <source>Bloc d</source>
+        <translation>Bloc d</translation>
+    </message>
+    <message>
+        <source>Bloc p</source>
+        <translation>Bloc p</translation>
+    </message>
+    <message>
+        <source>Bloc f</source>
+        <translation>Bloc f</translation>
+    </message>
+</context>
+<context>
+    <name>TChartPage</name>
+    <message>
+        <source>Property chart</source>
+        <translation>Graphique des propriétés</translation>
+    </message>
+    <message>
+        <source>Zoom full</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Electronic affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van Der Waals radius</source>
+        <translation>Rayon de Van der Waals</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Énergie de première ionisation</translation>
+    </message>
+    <message>
+        <source>Max value:</source>
+        <translation>Valeur max&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Min value:</source>
+        <translation>Valeur min&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Average value:</source>
+        <translation>Valeur moyenne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>X-Axis</source>
+        <translation>Axe X</translation>
+    </message>
+    <message>
+        <source>Y-Axis</source>
+        <translation>Axe Y</translation>
+    </message>
+    <message>
+        <source>Draw lines</source>
+        <translation>Tracer les lignes</translation>
+    </message>
+    <message>
+        <source>Show atoms with unknown value</source>
+        <translation>Afficher les valeurs inconnues</translation>
+    </message>
+    <message>
+        <source>Show labels:</source>
+        <translation>Étiquettes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Atom names</source>
+        <translation>Noms des atomes</translation>
+    </message>
+    <message>
+        <source>Atom symbols</source>
+        <translation>Symboles des atomes</translation>
+    </message>
+    <message>
+        <source>X values</source>
+        <translation>Valeurs X</translation>
+    </message>
+    <message>
+        <source>Y values</source>
+        <translation>Valeurs Y</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>s bloc</source>
+        <translation>Bloc s</translation>
+    </message>
+    <message>
+        <source>p bloc</source>
+        <translation>Bloc p</translation>
+    </message>
+    <message>
+        <source>d bloc</source>
+        <translation>Bloc d</translation>
+    </message>
+    <message>
+        <source>f bloc</source>
+        <translation>Bloc f</translation>
+    </message>
+    <message>
+        <source>Alkalines</source>
+        <translation>Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Alkalie metals</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Transition metals</source>
+        <translation>Métaux de transition</translation>
+    </message>
+    <message>
+        <source>Other metals</source>
+        <translation>Autres métaux</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Métalloïdes</translation>
+    </message>
+    <message>
+        <source>Non-metals</source>
+        <translation>Non-métaux</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogènes</translation>
+    </message>
+    <message>
+        <source>Noble gas</source>
+        <translation>Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Rare earths</source>
+        <translation>Terres rares</translation>
+    </message>
+    <message>
+        <source>Apply filters</source>
+        <translation>Appliquer les filtres</translation>
+    </message>
+    <message>
+        <source>X start:</source>
+        <translation>Début X&#xa0;:</translation>
+    </message>
+    <message>
+        <source>X end:</source>
+        <translation>Fin X&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Y start:</source>
+        <translation>Début Y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Y end:</source>
+        <translation>Fin Y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+</context>
+<context>
+    <name>TConsoleForm</name>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TDiscovererListForm</name>
+    <message>
+        <source>Discoverer list</source>
+        <translation>Liste des découvreurs</translation>
+    </message>
+    <message>
+        <source>Discovered elements:</source>
+        <translation>Éléments découverts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Wikipedia</source>
+        <translation>Wikipédia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TElecDistDisplay</name>
+    <message>
+        <source>Electron shell %1</source>
+        <translation>Couche électronique %1</translation>
+    </message>
+    <message>
+        <source>Nucleus</source>
+        <translation>Noyau</translation>
+    </message>
+</context>
+<context>
+    <name>TElemDBPage</name>
+    <message>
+        <source>Apply filter(s)</source>
+        <translation>Appliquer le(s) filtre(s)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+</context>
+<context>
+    <name>TFilterPage</name>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Display unknown</source>
+        <translation>Afficher inconnus</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Discovery date</source>
+        <translation>Date de découverte</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Electronic affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van der Waals radius</source>
+        <translation>Rayon de Van der Waals</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Énergie de première ionisation</translation>
+    </message>
+    <message>
+        <source>Second ionisation energy</source>
+        <translation>Énergie de deuxième ionisation</translation>
+    </message>
+    <message>
+        <source>Third ionisation energy</source>
+        <translation>Énergie de troisième ionisation</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Électronégativité</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Valeur min&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Valeur max&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Display elements when value is unknown</source>
+        <translation>Afficher si la valeur est inconnue</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>By state of matter</source>
+        <translation>Par état physique</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solide</translation>
+    </message>
+    <message>
+        <source>Not Gas</source>
+        <translation>Non gazeux</translation>
+    </message>
+    <message>
+        <source>Not Liquid</source>
+        <translation>Non liquide</translation>
+    </message>
+    <message>
+        <source>Not Solid</source>
+        <translation>Non solide</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>At temperature:</source>
+        <translation>Température&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Celcius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Display when value is unknown</source>
+        <translation>Afficher si la valeur est inconnue</translation>
+    </message>
+    <message>
+        <source>Add state</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Save filter set...</source>
+        <translation>Sauver les filtres...</translation>
+    </message>
+    <message>
+        <source>Open filter set...</source>
+        <translation>Ouvrir des filtres...</translation>
+    </message>
+    <message>
+        <source>Add filter set...</source>
+        <translation>Ajouter des filtres...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear filter set</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+</context>
+<context>
+    <name>TGradientLegendForm</name>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>Non applyable</source>
+        <translation>Non applicable</translation>
+    </message>
+</context>
+<context>
+    <name>TLegendFamilyForm</name>
+    <message>
+        <source>Alkalines</source>
+        <translation>Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Alkalie metals</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Non-metals</source>
+        <translation>Non-métaux</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogènes</translation>
+    </message>
+    <message>
+        <source>Noble gas</source>
+        <translation>Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Transition metals</source>
+        <translation>Métaux de transition</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Métalloïdes</translation>
+    </message>
+    <message>
+        <source>Rare earth</source>
+        <translation>Terres rares</translation>
+    </message>
+    <message>
+        <source>Other metals</source>
+        <translation>Autres métaux</translation>
+    </message>
+</context>
+<context>
+    <name>TListPage</name>
+    <message>
+        <source>Discovery</source>
+        <translation>Découverte</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Electronic affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van Der Waals radius</source>
+        <translation>Rayon de Van der Waals</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Énergie de première ionisation</translation>
+    </message>
+    <message>
+        <source>Second ionisation energy</source>
+        <translation>Énergie de deuxième ionisation</translation>
+    </message>
+    <message>
+        <source>Third ionisation energy</source>
+        <translation>Énergie de troisième ionisation</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Électronégativité</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>List options</source>
+        <translation>Options de la liste</translation>
+    </message>
+    <message>
+        <source>Short by (change the second column display):</source>
+        <translation>Trier par (modifie l&apos;affichage de la deuxième colonne)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>Alphabetically (Name)</source>
+        <translation>Ordre alphabétique (nom)</translation>
+    </message>
+    <message>
+        <source>Alphabetically (Symbol)</source>
+        <translation>Ordre alphabétique (symbole)</translation>
+    </message>
+    <message>
+        <source>Discovery year</source>
+        <translation>Année de découverte</translation>
+    </message>
+    <message>
+        <source>Apply filter(s)</source>
+        <translation>Appliquer le(s) filtre(s)</translation>
+    </message>
+    <message>
+        <source>Unknown values comes:</source>
+        <translation>Valeurs inconnues&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>En premier</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>En dernier</translation>
+    </message>
+    <message>
+        <source>Invert sort order</source>
+        <translation>Inverser l&apos;ordre de tri</translation>
+    </message>
+    <message>
+        <source>Scientific informations</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Electronic Configuration</source>
+        <translation>Configuration électronique</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Aspect &amp;&amp; Use</source>
+        <translation>Aspect &amp;&amp; usages</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>CAS Number:</source>
+        <translation>Numéro CAS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Famille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Atomic Number:</source>
+        <translation>Numéro atomique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mass:</source>
+        <translation>Masse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Melting point:</source>
+        <translation>Point de fusion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Boiling point:</source>
+        <translation>Point d&apos;ébullition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Electronic affinity:</source>
+        <translation>Affinité électronique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Electronic configuration:</source>
+        <translation>Configuration électronique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Covalent radius:</source>
+        <translation>Rayon covalent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Van der Waals radius:</source>
+        <translation>Rayon de Van der Waals&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ionisation energy:</source>
+        <translation>Énergie d&apos;ionisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Electronegativity:</source>
+        <translation>Électronégativité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Naturally radioactive:</source>
+        <translation>Radioactivité naturelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Half-life:</source>
+        <translation>Demi-vie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknow electronic distribution</source>
+        <translation>Distribution électronique inconnue</translation>
+    </message>
+    <message>
+        <source>Etymology</source>
+        <translation>Étymologie</translation>
+    </message>
+    <message>
+        <source>Picture of the element</source>
+        <translation>Image de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>No picture available... </source>
+        <translation>Aucune image disponible... </translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usages</translation>
+    </message>
+    <message>
+        <source>Wikipedia</source>
+        <translation>Wikipédia</translation>
+    </message>
+</context>
+<context>
+    <name>TMassCalcForm</name>
+    <message>
+        <source>Masse Molaire</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Type the formula of the molecule you want to have the molar mass 
+that way:</source>
+        <translation>Saisissez la formule de la molécule pour obtenir sa masse molaire 
+de cette façon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>For water:</source>
+        <translation>Pour l&apos;eau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>2 Hydrogen + 1 Oxygen</source>
+        <translation>2 hydrogènes + 1 oxygène</translation>
+    </message>
+    <message>
+        <source>For sodium chloridrate: </source>
+        <translation>Pour le chlorure de sodium&#xa0;: </translation>
+    </message>
+    <message>
+        <source>1 Sodium + 1 Chlorine</source>
+        <translation>1 sodium + 1 chlore</translation>
+    </message>
+    <message>
+        <source>Take care about the case!</source>
+        <translation>Respectez les majuscules et les minuscules&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formule&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Résultat&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Texte (*.txt);;Tout (*.*)</source>
+        <translation>Texte (*.txt);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Icon theme:</source>
+        <translation>Thème&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blocs colors</source>
+        <translation>Blocs</translation>
+    </message>
+    <message>
+        <source>Family colors</source>
+        <translation>Familles</translation>
+    </message>
+    <message>
+        <source>Gradients color</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Bloc S</source>
+        <translation>Bloc S</translation>
+    </message>
+    <message>
+        <source>Bloc P</source>
+        <translation>Bloc P</translation>
+    </message>
+    <message>
+        <source>Bloc F</source>
+        <translation>Bloc F</translation>
+    </message>
+    <message>
+        <source>Bloc D</source>
+        <translation>Bloc D</translation>
+    </message>
+    <message>
+        <source>Alkaline</source>
+        <translation>Alcalin</translation>
+    </message>
+    <message>
+        <source>Alkalie metal</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Metalloid</source>
+        <translation>Métalloïde</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Other metal</source>
+        <translation>Autre métal</translation>
+    </message>
+    <message>
+        <source>Non metal</source>
+        <translation>Non-métal</translation>
+    </message>
+    <message>
+        <source>Halogen</source>
+        <translation>Halogène</translation>
+    </message>
+    <message>
+        <source>Noble gas</source>
+        <translation>Gaz noble</translation>
+    </message>
+    <message>
+        <source>Rare earth</source>
+        <translation>Terre rare</translation>
+    </message>
+    <message>
+        <source>Min value</source>
+        <translation>Valeur min</translation>
+    </message>
+    <message>
+        <source>Max value</source>
+        <translation>Valeur max</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>Gradient text</source>
+        <translation>Texte du dégradé</translation>
+    </message>
+    <message>
+        <source>Paths</source>
+        <translation>Chemins</translation>
+    </message>
+    <message>
+        <source>Home directory:</source>
+        <translation>Dossier personnel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Database directory:</source>
+        <translation>Dossier de la base&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Create backup of the database before saving</source>
+        <translation>Sauvegarder la base avant d&apos;enregistrer</translation>
+    </message>
+    <message>
+        <source>Backup path:</source>
+        <translation>Dossier de sauvegarde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>Pour daltoniens</translation>
+    </message>
+    <message>
+        <source>Colours that stay distinguishable with the common colour-vision deficiencies</source>
+        <translation>Des couleurs qui restent distinctes avec les troubles courants de la vision des couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>TTableForm</name>
+    <message>
+        <source> Mendeleev Table</source>
+        <translation> Table de Mendeleïev</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Elements database</source>
+        <translation>Base des éléments</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtres</translation>
+    </message>
+    <message>
+        <source>Table options</source>
+        <translation>Options de la table</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Affichage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Standard (electronic blocs)</source>
+        <translation>Standard (blocs électroniques)</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Discovery year</source>
+        <translation>Année de découverte</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Electronic affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van Der Waals radius</source>
+        <translation>Rayon de Van der Waals</translation>
+    </message>
+    <message>
+        <source>First ionization energy</source>
+        <translation>Énergie de première ionisation</translation>
+    </message>
+    <message>
+        <source>Second ionization energy</source>
+        <translation>Énergie de deuxième ionisation</translation>
+    </message>
+    <message>
+        <source>Third ionization energy</source>
+        <translation>Énergie de troisième ionisation</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Électronégativité</translation>
+    </message>
+    <message>
+        <source>Apply filter(s)</source>
+        <translation>Appliquer le(s) filtre(s)</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Element picture</source>
+        <translation>Image de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Image courtesy of the Wikipedia free encyclopedia.</source>
+        <translation>Image fournie par Wikipédia, l&apos;encyclopédie libre.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Heap Status...</source>
+        <translation>État de la mémoire...</translation>
+    </message>
+    <message>
+        <source>Show filter list...</source>
+        <translation>Afficher la liste des filtres...</translation>
+    </message>
+    <message>
+        <source>New Item17</source>
+        <translation>Nouvel élément17</translation>
+    </message>
+    <message>
+        <source>Open &amp;console</source>
+        <translation>Ouvrir la &amp;console</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Discoverer list</source>
+        <translation>Liste des &amp;découvreurs</translation>
+    </message>
+    <message>
+        <source>&amp;Mass calculator</source>
+        <translation>Calcul de &amp;masse molaire</translation>
+    </message>
+    <message>
+        <source>&amp;Configure Quelvara...</source>
+        <translation>&amp;Configurer Quelvara...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Online manual</source>
+        <translation>Manuel en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>ustrings</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Alkaline</source>
+        <translation>Métal alcalin</translation>
+    </message>
+    <message>
+        <source>Rare earth</source>
+        <translation>Terre rare</translation>
+    </message>
+    <message>
+        <source>Non-metal</source>
+        <translation>Non-métal</translation>
+    </message>
+    <message>
+        <source>Alkalie metal</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Other metal</source>
+        <translation>Autre métal</translation>
+    </message>
+    <message>
+        <source>Halogen</source>
+        <translation>Halogène</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation>Métal de transition</translation>
+    </message>
+    <message>
+        <source>Noble gas</source>
+        <translation>Gaz noble</translation>
+    </message>
+    <message>
+        <source>Metalloid</source>
+        <translation>Métalloïde</translation>
+    </message>
+    <message>
+        <source>Unable to start the web browser. Please check your system configuration.</source>
+        <translation>Impossible de lancer le navigateur web. Veuillez vérifier la configuration de votre système.</translation>
+    </message>
+    <message>
+        <source>Known from antiquity</source>
+        <translation>Connu depuis l&apos;Antiquité</translation>
+    </message>
+    <message>
+        <source>Quelvara Elements Studio</source>
+        <translation>Quelvara Elements Studio</translation>
+    </message>
+    <message>
+        <source>Unknow value</source>
+        <translation>Valeur inconnue</translation>
+    </message>
+    <message>
+        <source>Maximum mass</source>
+        <translation>Masse maximale</translation>
+    </message>
+    <message>
+        <source>Minimum mass</source>
+        <translation>Masse minimale</translation>
+    </message>
+    <message>
+        <source>Mass are repesented with a gradient of the values in ugstrom (u).</source>
+        <translation>Les masses sont représentées par un dégradé des valeurs en unités de masse atomique (u).</translation>
+    </message>
+    <message>
+        <source>Maximum date</source>
+        <translation>Date maximale</translation>
+    </message>
+    <message>
+        <source>Minimum date</source>
+        <translation>Date minimale</translation>
+    </message>
+    <message>
+        <source>Dates are repesented with a gradient symbolising discovery years.</source>
+        <translation>Les dates sont représentées par un dégradé symbolisant les années de découverte.</translation>
+    </message>
+    <message>
+        <source>Maximum melting point</source>
+        <translation>Point de fusion maximal</translation>
+    </message>
+    <message>
+        <source>Minimum melting point</source>
+        <translation>Point de fusion minimal</translation>
+    </message>
+    <message>
+        <source>Melting points are repesented with a gradient of the values in Kelvin (K).</source>
+        <translation>Les points de fusion sont représentés par un dégradé des valeurs en kelvins (K).</translation>
+    </message>
+    <message>
+        <source>Maximum boiling point</source>
+        <translation>Point d&apos;ébullition maximal</translation>
+    </message>
+    <message>
+        <source>Minimum boiling point</source>
+        <translation>Point d&apos;ébullition minimal</translation>
+    </message>
+    <message>
+        <source>Boiling points are repesented with a gradient of the values in Kelvin (K).</source>
+        <translation>Les points d&apos;ébullition sont représentés par un dégradé des valeurs en kelvins (K).</translation>
+    </message>
+    <message>
+        <source>Maximum electronic affinity</source>
+        <translation>Affinité électronique maximale</translation>
+    </message>
+    <message>
+        <source>Minimum electronic affinity</source>
+        <translation>Affinité électronique minimale</translation>
+    </message>
+    <message>
+        <source>Electronic affinities are repesented with a gradient of the values in Electrovolt (eV).</source>
+        <translation>Les affinités électroniques sont représentées par un dégradé des valeurs en électronvolts (eV).</translation>
+    </message>
+    <message>
+        <source>Maximum covalent radius</source>
+        <translation>Rayon covalent maximal</translation>
+    </message>
+    <message>
+        <source>Minimum covalent radius</source>
+        <translation>Rayon covalent minimal</translation>
+    </message>
+    <message>
+        <source>Covalent radius are repesented with a gradient of the values in picometer (pm).</source>
+        <translation>Les rayons covalents sont représentés par un dégradé des valeurs en picomètres (pm).</translation>
+    </message>
+    <message>
+        <source>Maximum Van Der Waals radius</source>
+        <translation>Rayon de Van der Waals maximal</translation>
+    </message>
+    <message>
+        <source>Minimum Van Der Waals radius</source>
+        <translation>Rayon de Van der Waals minimal</translation>
+    </message>
+    <message>
+        <source>Van Der Waals radius are repesented with a gradient of the values in picometer (pm).</source>
+        <translation>Les rayons de Van der Waals sont représentés par un dégradé des valeurs en picomètres (pm).</translation>
+    </message>
+    <message>
+        <source>Maximum first ionisation energy</source>
+        <translation>Énergie de première ionisation maximale</translation>
+    </message>
+    <message>
+        <source>Minimum first ionisation energy</source>
+        <translation>Énergie de première ionisation minimale</translation>
+    </message>
+    <message>
+        <source>First ionisation energies are repesented with a gradient of the values in kilojoule by mole (kJ/mol).</source>
+        <translation>Les énergies de première ionisation sont représentées par un dégradé des valeurs en kilojoules par mole (kJ/mol).</translation>
+    </message>
+    <message>
+        <source>Maximum second ionisation energy</source>
+        <translation>Énergie de deuxième ionisation maximale</translation>
+    </message>
+    <message>
+        <source>Minimum second ionisation energy</source>
+        <translation>Énergie de deuxième ionisation minimale</translation>
+    </message>
+    <message>
+        <source>Second ionisation energies are repesented with a gradient of the values in kilojoule by mole (kJ/mol).</source>
+        <translation>Les énergies de deuxième ionisation sont représentées par un dégradé des valeurs en kilojoules par mole (kJ/mol).</translation>
+    </message>
+    <message>
+        <source>Maximum third ionisation energy</source>
+        <translation>Énergie de troisième ionisation maximale</translation>
+    </message>
+    <message>
+        <source>Minimum third ionisation energy</source>
+        <translation>Énergie de troisième ionisation minimale</translation>
+    </message>
+    <message>
+        <source>Third ionisation energies are repesented with a gradient of the values in kilojoule by mole (kJ/mol).</source>
+        <translation>Les énergies de troisième ionisation sont représentées par un dégradé des valeurs en kilojoules par mole (kJ/mol).</translation>
+    </message>
+    <message>
+        <source>Maximum electronegativity</source>
+        <translation>Électronégativité maximale</translation>
+    </message>
+    <message>
+        <source>Minimum electronegativity</source>
+        <translation>Électronégativité minimale</translation>
+    </message>
+    <message>
+        <source>Electronegativities are repesented with a gradient of the values.</source>
+        <translation>Les électronégativités sont représentées par un dégradé des valeurs.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Not possible to ionise any further</source>
+        <translation>Ionisation supplémentaire impossible</translation>
+    </message>
+    <message>
+        <source>, block </source>
+        <translation>, bloc </translation>
+    </message>
+    <message>
+        <source> (L = Lanthanids)</source>
+        <translation> (L = lanthanides)</translation>
+    </message>
+    <message>
+        <source> (A = Actinids)</source>
+        <translation> (A = actinides)</translation>
+    </message>
+    <message>
+        <source> (first)</source>
+        <translation> (première)</translation>
+    </message>
+    <message>
+        <source> (second)</source>
+        <translation> (deuxième)</translation>
+    </message>
+    <message>
+        <source> (third)</source>
+        <translation> (troisième)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>sur l&apos;échelle de Pauling</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No particular radioactivity</source>
+        <translation>Pas de radioactivité particulière</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>This element was known by ancient cultures from antiquity.</source>
+        <translation>Cet élément était connu des civilisations anciennes dès l&apos;Antiquité.</translation>
+    </message>
+    <message>
+        <source>This element was discovered in the year %1 by %2.</source>
+        <translation>Cet élément a été découvert en %1 par %2.</translation>
+    </message>
+    <message>
+        <source>This element was discovered in the year %1  but the name of the discoverer is unknown. In most of the case this is meaning that the element was discovered by sovietic scientists.</source>
+        <translation>Cet élément a été découvert en %1  mais le nom de son découvreur est inconnu. Dans la plupart des cas, cela signifie que l&apos;élément a été découvert par des scientifiques soviétiques.</translation>
+    </message>
+    <message>
+        <source>Unknow electronic configuration and distribution</source>
+        <translation>Configuration et distribution électroniques inconnues</translation>
+    </message>
+    <message>
+        <source>Elements whose value lies inside a filter&apos;s range are hidden.</source>
+        <translation>Les éléments dont la valeur se trouve dans l&apos;intervalle d&apos;un filtre sont masqués.</translation>
+    </message>
+    <message>
+        <source>Filter sets (*.qflt);;All files (*)</source>
+        <translation>Jeux de filtres (*.qflt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save filter set</source>
+        <translation>Enregistrer le jeu de filtres</translation>
+    </message>
+    <message>
+        <source>Open filter set</source>
+        <translation>Ouvrir un jeu de filtres</translation>
+    </message>
+    <message>
+        <source>Add filter set</source>
+        <translation>Ajouter un jeu de filtres</translation>
+    </message>
+    <message>
+        <source>Error at index </source>
+        <translation>Erreur à l&apos;indice </translation>
+    </message>
+    <message>
+        <source>Error at index %1: %2 is not a number (&quot;%3&quot;). Loading stopped here.</source>
+        <translation>Erreur à l&apos;indice %1&#xa0;: %2 n&apos;est pas un nombre («&#xa0;%3&#xa0;»). Le chargement s&apos;est arrêté là.</translation>
+    </message>
+    <message>
+        <source>Error at index %1: %2 more entries up to index %3 are missing or invalid and were skipped.</source>
+        <translation>Erreur à l&apos;indice %1&#xa0;: %2 entrées supplémentaires, jusqu&apos;à l&apos;indice %3, sont absentes ou invalides et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>Unable to read the filter set %1: %2</source>
+        <translation>Impossible de lire le jeu de filtres %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save the filter set %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le jeu de filtres %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;Not Liquid&quot; cannot be selected with filters: an element is hidden when its value lies inside a filter&apos;s range, and the filters for solids and for gases together would hide every element. No filter was added.</source>
+        <translation>«&#xa0;Non liquide&#xa0;» ne peut pas être obtenu avec des filtres&#xa0;: un élément est masqué quand sa valeur se trouve dans l&apos;intervalle d&apos;un filtre, et les filtres des solides et des gaz réunis masqueraient tous les éléments. Aucun filtre n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>ugstrom (u)</source>
+        <translation>unité de masse atomique (u)</translation>
+    </message>
+    <message>
+        <source>Kelvin (K)</source>
+        <translation>kelvin (K)</translation>
+    </message>
+    <message>
+        <source>electrovolt (eV)</source>
+        <translation>électronvolt (eV)</translation>
+    </message>
+    <message>
+        <source>picometer (pm)</source>
+        <translation>picomètre (pm)</translation>
+    </message>
+    <message>
+        <source>kilojoule on mole (kJ.mol-1)</source>
+        <translation>kilojoule par mole (kJ.mol-1)</translation>
+    </message>
+    <message>
+        <source>https://en.wikipedia.org/wiki/</source>
+        <translation>https://en.wikipedia.org/wiki/</translation>
+    </message>
+    <message>
+        <source>%1 (%2) in %3</source>
+        <translation>%1 (%2) en %3</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the file %1: %2</source>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to overwrite %1?</source>
+        <translation>Voulez-vous vraiment remplacer %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Unable to save the report to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le rapport dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Heap Status</source>
+        <translation>État de la mémoire</translation>
+    </message>
+    <message>
+        <source>Resident memory: %1</source>
+        <translation>Mémoire résidente&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Peak resident memory: %1</source>
+        <translation>Pic de mémoire résidente&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Windows open: %1</source>
+        <translation>Fenêtres ouvertes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Save console log</source>
+        <translation>Enregistrer le journal de la console</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Unable to save the console log to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le journal de la console dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Discovery year</source>
+        <translation>Année de découverte</translation>
+    </message>
+    <message>
+        <source>Discoverers</source>
+        <translation>Découvreurs</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Configuration électronique</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van der Waals radius</source>
+        <translation>Rayon de Van der Waals</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Énergie de première ionisation</translation>
+    </message>
+    <message>
+        <source>Second ionisation energy</source>
+        <translation>Énergie de deuxième ionisation</translation>
+    </message>
+    <message>
+        <source>Third ionisation energy</source>
+        <translation>Énergie de troisième ionisation</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Électronégativité</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Demi-vie</translation>
+    </message>
+    <message>
+        <source>Export elements as CSV</source>
+        <translation>Exporter les éléments en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Unable to write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2: %3
+%4: %5</source>
+        <translation>%1
+%2&#xa0;: %3
+%4&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>Image PNG (*.png);;Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en fonction de %2</translation>
+    </message>
+    <message>
+        <source>Unable to save the picture %1: %2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the name must end in .png or .svg</source>
+        <translation>le nom doit se terminer par .png ou .svg</translation>
+    </message>
+    <message>
+        <source>the chart could not be drawn</source>
+        <translation>le graphique n&apos;a pas pu être dessiné</translation>
+    </message>
+</context>
+</TS>
