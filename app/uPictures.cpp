@@ -22,9 +22,10 @@ QString SearchPictureIn(const QString &directory, const QString &symbol)
             }
         }
     }
-    DebugLog(QStringLiteral("Path ") + directory + QStringLiteral(" checked for pictures with result: ") +
-                 result,
-             vlHigh);
+    if (DebugPasses(vlHigh)) // every hover asks: the line is only made when it is written
+        DebugLog(QStringLiteral("Path ") + directory + QStringLiteral(" checked for pictures with result: ") +
+                     result,
+                 vlHigh);
     return result;
 }
 

@@ -18,6 +18,9 @@ class BenchChart : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every row starts with the posted events of the rows before it delivered, as the
+    // event loop would have done between two user actions.
+    void init() { bench::settle(); }
     void rebuild_data()
     {
         QTest::addColumn<int>("x");

@@ -26,6 +26,9 @@ class BenchFilters : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every row starts with the posted events of the rows before it delivered, as the
+    // event loop would have done between two user actions.
+    void init() { bench::settle(); }
     void initTestCase()
     {
         m_form = std::make_unique<TTableForm>();

@@ -19,6 +19,9 @@ class BenchList : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every row starts with the posted events of the rows before it delivered, as the
+    // event loop would have done between two user actions.
+    void init() { bench::settle(); }
     void initTestCase()
     {
         m_form = std::make_unique<TTableForm>();

@@ -31,6 +31,15 @@ inline QByteArray floorTag(const QByteArray &tag)
     return tag + FloorSuffix;
 }
 
+// Delivers the posted events (layout, paint, deferred deletes) and lets the timers that
+// are due run, as the event loop does between two user actions.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // Adds the pair of rows "tag" (isFloor false) and "tag [floor]" (isFloor true). The data
 // table needs a bool column named "isFloor" as its last column.
 #define BENCH_PAIR(tag, ...)                                                                   \

@@ -107,9 +107,8 @@ ReadResult Read(const IniDocument &doc, TElemList &list)
     qint64 suppressed = 0, firstSuppressed = 0, lastSuppressed = 0;
     auto indexErrors = [&](qint64 from, qint64 to) { // [from, to)
         while (from < to && reported < MaxIndexErrors) {
-            const QString text = ustrings::erfilterindex() + QString::number(from);
-            logError(text);
-            r.Errors.append(text);
+            logError(ustrings::erfilterindex(true) + QString::number(from));
+            r.Errors.append(ustrings::erfilterindex() + QString::number(from));
             ++reported;
             ++from;
         }
@@ -123,10 +122,10 @@ ReadResult Read(const IniDocument &doc, TElemList &list)
     auto flushSuppressed = [&]() {
         if (suppressed == 0)
             return;
-        const QString text = ustrings::erfiltermoreerrors().arg(
-            QString::number(firstSuppressed), QString::number(suppressed), QString::number(lastSuppressed));
-        logError(text);
-        r.Errors.append(text);
+        const QString first = QString::number(firstSuppressed), count = QString::number(suppressed),
+                      last = QString::number(lastSuppressed);
+        logError(ustrings::erfiltermoreerrors(true).arg(first, count, last));
+        r.Errors.append(ustrings::erfiltermoreerrors().arg(first, count, last));
         suppressed = 0;
     };
     // A bound that is absent reads as 0; one that is present must be a number.
@@ -140,10 +139,9 @@ ReadResult Read(const IniDocument &doc, TElemList &list)
         *value = doc.readFloat(section, k, 0.0, &ok);
         if (!ok) {
             flushSuppressed();
-            const QString text =
-                ustrings::erfilternotanumber().arg(QString::number(i), k, shortened(doc.value(section, k)));
-            logError(text);
-            r.Errors.append(text);
+            const QString value = shortened(doc.value(section, k));
+            logError(ustrings::erfilternotanumber(true).arg(QString::number(i), k, value));
+            r.Errors.append(ustrings::erfilternotanumber().arg(QString::number(i), k, value));
             r.Stopped = true;
         }
         return ok;
@@ -178,9 +176,8 @@ ReadResult Load(const QString &fileName, TElemList &list)
     QString error;
     if (!doc.load(fileName, &error)) {
         ReadResult r;
-        const QString text = ustrings::erreadfilterset().arg(fileName, error);
-        DebugLog(QStringLiteral("E uFilterSet.Load: ") + text, vlLow);
-        r.Errors.append(text);
+        DebugLog(QStringLiteral("E uFilterSet.Load: ") + ustrings::erreadfilterset(true).arg(fileName, error), vlLow);
+        r.Errors.append(ustrings::erreadfilterset().arg(fileName, error));
         return r;
     }
     return Read(doc, list);

@@ -115,10 +115,15 @@ inline QString rssavefilterset() { return tr("Save filter set"); }
 inline QString rsopenfilterset() { return tr("Open filter set"); }
 inline QString rsaddfilterset() { return tr("Add filter set"); }
 // Followed by the entry index in decimal.
-inline QString erfilterindex() { return tr("Error at index "); }
-inline QString erfilternotanumber() { return tr("Error at index %1: %2 is not a number (\"%3\"). Loading stopped here."); }
-inline QString erfiltermoreerrors() { return tr("Error at index %1: %2 more entries up to index %3 are missing or invalid and were skipped."); }
-inline QString erreadfilterset() { return tr("Unable to read the filter set %1: %2"); }
+// The log keeps the English text (forLog), the user reads the translation.
+inline const char *const kerfilterindex = QT_TRANSLATE_NOOP("ustrings", "Error at index ");
+inline QString erfilterindex(bool forLog = false) { return forLog ? fixed(kerfilterindex) : tr(kerfilterindex); }
+inline const char *const kerfilternotanumber = QT_TRANSLATE_NOOP("ustrings", "Error at index %1: %2 is not a number (\"%3\"). Loading stopped here.");
+inline QString erfilternotanumber(bool forLog = false) { return forLog ? fixed(kerfilternotanumber) : tr(kerfilternotanumber); }
+inline const char *const kerfiltermoreerrors = QT_TRANSLATE_NOOP("ustrings", "Error at index %1: %2 more entries up to index %3 are missing or invalid and were skipped.");
+inline QString erfiltermoreerrors(bool forLog = false) { return forLog ? fixed(kerfiltermoreerrors) : tr(kerfiltermoreerrors); }
+inline const char *const kerreadfilterset = QT_TRANSLATE_NOOP("ustrings", "Unable to read the filter set %1: %2");
+inline QString erreadfilterset(bool forLog = false) { return forLog ? fixed(kerreadfilterset) : tr(kerreadfilterset); }
 inline QString ersavefilterset() { return tr("Unable to save the filter set %1: %2"); }
 inline QString ernotliquid() { return tr("\"Not Liquid\" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added."); }
 

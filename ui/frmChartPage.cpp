@@ -157,6 +157,18 @@ void axisRange(bool any, qreal dataMin, qreal dataMax, bool useMin, qreal min, b
     }
 }
 
+// The chart lays out every tick of an axis at once: the interval left from a narrow range
+// would give a wide one millions of ticks (minutes and gigabytes). The interval is raised
+// before the range widens; updateTickIntervals then sets the one that fits the chart, which
+// is never smaller.
+void setAxisRange(QValueAxis *axis, qreal lo, qreal hi)
+{
+    const qreal interval = niceInterval(hi - lo, 12);
+    if (interval > axis->tickInterval())
+        axis->setTickInterval(interval);
+    axis->setRange(lo, hi);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -719,9 +731,9 @@ void TChartPage::zoomFull()
     }
     qreal lo, hi;
     axisRange(any, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
-    FAxisX->setRange(lo, hi);
+    setAxisRange(FAxisX, lo, hi);
     axisRange(any, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
-    FAxisY->setRange(lo, hi);
+    setAxisRange(FAxisY, lo, hi);
     updateTickIntervals();
     if (FChartSeries)
         FChartSeries->PlaceLabels();

@@ -103,6 +103,16 @@ void sendKey(QWidget *widget, int key, const QString &text = QString())
     QApplication::sendEvent(widget, &release);
 }
 
+// The offscreen platform says for every tool window shown that it cannot raise it or pass
+// on size hints; thousands of those lines would bury what matters.
+QtMessageHandler gPreviousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    gPreviousHandler(type, context, message);
+}
+
 void toggle(QCheckBox *box)
 {
     box->setChecked(!box->isChecked());
@@ -212,6 +222,7 @@ private slots:
 void TestSoak::initTestCase()
 {
     Dialogs::setNonInteractive(true);
+    gPreviousHandler = qInstallMessageHandler(quietHandler);
     // The log goes nowhere (the console window still listens); the indentation is checked.
     DebugSetSink([this](const QByteArray &bytes) { m_logBytes += bytes.size(); });
     if (!ElemList)
@@ -266,6 +277,7 @@ void TestSoak::cleanupTestCase()
     ElemList->ApplyToTable = false;
     SetSystemRoot(QString());
     DebugSetSink(nullptr);
+    qInstallMessageHandler(gPreviousHandler);
 }
 
 void TestSoak::answerModal()

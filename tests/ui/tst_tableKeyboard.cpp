@@ -100,7 +100,7 @@ void TestTableKeyboard::initTestCase()
     ResetColorSettings();
     m_form = std::make_unique<TTableForm>();
     m_form->show();
-    QApplication::setActiveWindow(m_form.get());
+    m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
