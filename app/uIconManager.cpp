@@ -5,14 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
-
-#include <sys/stat.h>
-#include <thread>
 
 const char *const IconSizeFolders[5] = {"8x8", "16x16", "22x22", "32x32", "48x48"};
 
@@ -70,118 +66,9 @@ bool isDir(const QString &path)
     return QFileInfo(path).isDir();
 }
 
-// An icon file as IconList holds it: ARGB32, IconSize x IconSize. Null when unreadable.
-QImage decodeIcon(const QString &file)
-{
-    QImage image;
-    if (!image.load(file, "PNG"))
-        return QImage();
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    if (image.size() != QSize(IconSize, IconSize))
-        image = image.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
-// What identifies a file's content for the prefetch below: inode, size and change times.
-struct TFileStamp {
-    bool Valid = false;
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    off_t Size = 0;
-    timespec Modified{};
-    timespec Changed{};
-
-    static TFileStamp of(const QString &file)
-    {
-        TFileStamp t;
-        struct stat st;
-        if (::stat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            t.Valid = true;
-            t.Device = st.st_dev;
-            t.Inode = st.st_ino;
-            t.Size = st.st_size;
-            t.Modified = st.st_mtim;
-            t.Changed = st.st_ctim;
-        }
-        return t;
-    }
-    bool operator==(const TFileStamp &o) const
-    {
-        return Valid && o.Valid && Device == o.Device && Inode == o.Inode && Size == o.Size &&
-               Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec &&
-               Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec;
-    }
-};
-
-// Start-up: decoding the icons takes a few milliseconds that the window's creation would
-// wait for. InitIcons starts decoding the icons of the theme the main window loads first
-// (DefaultIconTheme at 16x16) on a worker thread while the window is built; AddIcon takes
-// an image from it when it reads the same, unchanged file, and reads the file itself
-// otherwise. The worker only decodes: the log, IconList and the pixmaps stay on the
-// calling thread. The prefetch is used by one LoadIconSet at most, then dropped.
-class TIconPrefetch
-{
-public:
-    ~TIconPrefetch() { drop(); }
-
-    void start(const QString &dir)
-    {
-        drop();
-        m_dir = dir;
-        m_thread = std::thread([this] {
-            for (int i = 0; i < IconCount; ++i) {
-                const QString file = m_dir + QLatin1String(IconFiles[i]);
-                m_stamps[size_t(i)] = TFileStamp::of(file);
-                if (m_stamps[size_t(i)].Valid)
-                    m_images[size_t(i)] = decodeIcon(file);
-            }
-        });
-    }
-
-    // The decoded icon `index` of `dir` when the prefetch read that very file.
-    bool take(int index, const QString &dir, QImage &image)
-    {
-        if (m_dir.isEmpty() || dir != m_dir || index < 0 || index >= IconCount)
-            return false;
-        wait();
-        const QString file = dir + QLatin1String(IconFiles[index]);
-        if (m_images[size_t(index)].isNull() || !(TFileStamp::of(file) == m_stamps[size_t(index)]))
-            return false;
-        image = m_images[size_t(index)];
-        m_images[size_t(index)] = QImage();
-        return true;
-    }
-
-    void drop()
-    {
-        wait();
-        m_dir.clear();
-        m_images.fill(QImage());
-    }
-
-private:
-    void wait()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    std::thread m_thread;
-    QString m_dir; // the folder the worker reads, with a trailing '/'; empty when none
-    std::array<QImage, IconCount> m_images;
-    std::array<TFileStamp, IconCount> m_stamps;
-};
-
-TIconPrefetch &prefetch()
-{
-    static TIconPrefetch instance;
-    return instance;
-}
-
-// Pixmaps must go before the application object does, and so must the prefetch worker.
+// Pixmaps must go before the application object does.
 void releaseIcons()
 {
-    prefetch().drop();
     IconList.clear();
     IconList.squeeze();
 }
@@ -208,18 +95,6 @@ QString sizeFolder(int sizeIndex)
     if (sizeIndex < 0 || sizeIndex >= 5)
         sizeIndex = 1;
     return QLatin1String(IconSizeFolders[sizeIndex]);
-}
-
-// The theme folder of LoadIconSet's arguments, with a trailing '/'.
-QString themeFolder(const QString &baseDir, const QString &themeName)
-{
-    QString themeDir = baseDir;
-    if (!themeDir.isEmpty() && !themeDir.endsWith(QLatin1Char('/')))
-        themeDir += QLatin1Char('/');
-    themeDir += themeName;
-    if (!themeName.endsWith(QLatin1Char('/')))
-        themeDir += QLatin1Char('/');
-    return themeDir;
 }
 
 } // namespace
@@ -297,22 +172,17 @@ void InitIcons()
     ExpandPath(FindOxygen(), OxygenDir);
     ensureRelease();
     IconList.clear();
-
-    // The folder LoadIconSet(IconBaseDir, DefaultIconTheme, 1) reads when the theme is there.
-    const QString themeDir = themeFolder(IconBaseDir, QLatin1String(DefaultIconTheme));
-    const QString size = sizeFolder(1) + QLatin1Char('/');
-    if (isDir(themeDir + size))
-        prefetch().start(themeDir + size);
-    else if (isDir(themeDir + QStringLiteral("base/") + size))
-        prefetch().start(themeDir + QStringLiteral("base/") + size);
-    else
-        prefetch().drop();
 }
 
 void LoadIconSet(const QString &baseDir, const QString &themeName, int sizeIndex)
 {
     const QString size = sizeFolder(sizeIndex);
-    const QString themeDir = themeFolder(baseDir, themeName);
+    QString themeDir = baseDir;
+    if (!themeDir.isEmpty() && !themeDir.endsWith(QLatin1Char('/')))
+        themeDir += QLatin1Char('/');
+    themeDir += themeName;
+    if (!themeName.endsWith(QLatin1Char('/')))
+        themeDir += QLatin1Char('/');
     QString dir = themeDir + size + QLatin1Char('/');
 
     DebugWrite(QStringLiteral("-- Trying to find icon theme ") + dir, vlHigh);
@@ -359,7 +229,6 @@ void LoadIconSet(const QString &baseDir, const QString &themeName, int sizeIndex
 
     for (int i = 0; i < IconCount; ++i)
         AddIcon(i, dir);
-    prefetch().drop(); // used once at most
 }
 
 QPixmap PlaceholderIcon(int width, int height)
@@ -383,9 +252,10 @@ void AddIcon(int i, const QString &dir)
     QPixmap pixmap;
     if (QFileInfo(file).isFile()) {
         QImage image;
-        if (!prefetch().take(i, dir, image))
-            image = decodeIcon(file);
-        if (!image.isNull()) {
+        if (image.load(file, "PNG")) {
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            if (image.size() != QSize(IconSize, IconSize))
+                image = image.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             pixmap = QPixmap::fromImage(image);
         } else {
             DebugLog(QStringLiteral(" can't read, create empty one: "), vlHigh);

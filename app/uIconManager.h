@@ -10,7 +10,6 @@
 #include <array>
 
 constexpr int IconCount = 39;
-constexpr const char *DefaultIconTheme = "oxygen"; // the theme the main window loads at start
 constexpr int IconThemeSlots = 128;
 constexpr int IconSize = 16;                   // every icon is IconSize x IconSize
 extern const char *const IconSizeFolders[5];   // "8x8", "16x16", "22x22", "32x32", "48x48"

@@ -622,8 +622,20 @@ void TChartPage::CreateChartSeries()
         new TChartSeries(FChart, FAxisX, FAxisY, cbDrawLines->isChecked(), cbxChartLabels->currentIndex());
 }
 
+void TChartPage::EndChartUpdate()
+{
+    if (FUpdateDepth > 0 && --FUpdateDepth == 0 && FRefreshPending) {
+        FRefreshPending = false;
+        RefreshChart();
+    }
+}
+
 void TChartPage::RefreshChart()
 {
+    if (FUpdateDepth > 0) {
+        FRefreshPending = true;
+        return;
+    }
     if (!FChartSeries)
         CreateChartSeries();
 

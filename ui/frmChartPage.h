@@ -165,6 +165,11 @@ public:
     // The chart as shown, as PNG or SVG bytes.
     QByteArray PictureBytes(bool svg) const;
 
+    // Between these two calls the chart is rebuilt once, at the end, however many
+    // handlers ask for it (the main window's first showing runs three of them).
+    void BeginChartUpdate() { ++FUpdateDepth; }
+    void EndChartUpdate();
+
 signals:
     // "Apply filters" changed: the filter refresh is to run (it rebuilds the chart while
     // the box is checked).
@@ -227,4 +232,6 @@ private:
     QPointer<QWidget> FViewport; // Chart's viewport, watched for the mouse
     int FHoveredPoint = -1;
     int FPressedPoint = -1; // the point a left button press started on
+    int FUpdateDepth = 0;
+    bool FRefreshPending = false;
 };

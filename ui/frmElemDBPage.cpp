@@ -64,8 +64,10 @@ TElemDBPage::TElemDBPage(TTableForm *form, QWidget *page) : QObject(form), FForm
     connect(btnDBCopy, &QPushButton::clicked, this, &TElemDBPage::btnDBCopyClick);
     connect(btnDBExportCSV, &QPushButton::clicked, this, &TElemDBPage::btnDBExportCSVClick);
 
+    // Filling and measuring 2,128 cells is the dearest part of building the window, so the
+    // cells wait until the tab is first shown; the rows themselves are always known.
+    page->installEventFilter(this);
     RefreshElemDB();
-    tvElemDB->resizeColumnsToContents();
 }
 
 void TElemDBPage::RefreshElemDB()
@@ -77,6 +79,10 @@ void TElemDBPage::RefreshElemDB()
                 numbers << n;
     }
     FRows = DBSortedNumbers(numbers, FSortColumn, FSortOrder);
+    if (!FPage->isVisible() && !FFilled)
+        return; // the cells are made on first showing
+    const bool first = !FFilled;
+    FFilled = true;
 
     tvElemDB->setUpdatesEnabled(false);
     tvElemDB->clearContents();
@@ -91,6 +97,8 @@ void TElemDBPage::RefreshElemDB()
         }
     }
     tvElemDB->setUpdatesEnabled(true);
+    if (first)
+        tvElemDB->resizeColumnsToContents();
 }
 
 void TElemDBPage::tvElemDBHeaderClick(int column)
@@ -156,6 +164,8 @@ void TElemDBPage::tvElemDBOpenRow()
 
 bool TElemDBPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == FPage && event->type() == QEvent::Show && !FFilled)
+        RefreshElemDB();
     if (watched == tvElemDB && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

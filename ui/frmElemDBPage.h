@@ -23,6 +23,8 @@ public:
 
     // Atomic numbers of the rows, top to bottom.
     QVector<int> VisibleNumbers() const { return FRows; }
+    // Whether the rows have been built: that waits until the tab is first shown.
+    bool IsFilled() const { return FFilled; }
     int SortColumn() const { return FSortColumn; }
     Qt::SortOrder SortOrder() const { return FSortOrder; }
 
@@ -45,6 +47,7 @@ private:
     TTableForm *FForm;
     QWidget *FPage;
     QVector<int> FRows;
+    bool FFilled = false;
     int FSortColumn = 0;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };

@@ -405,9 +405,11 @@ void TTableForm::FormShow()
 
     filterPage()->ApplyFilters();
     cbxLayoutChange();
+    chartPage()->BeginChartUpdate();
     chartPage()->cbxXAxisChange();
     chartPage()->cbxYAxisChange();
     chartPage()->btnFullRangeClick();
+    chartPage()->EndChartUpdate();
 
     InitButtonGlyphs(this);
 }

@@ -31,6 +31,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         m_page = m_form->elemDBPage();
         QVERIFY(m_page);
+        QVERIFY(!m_page->IsFilled()); // built when the tab is first shown
+        m_form->PageControl1->setCurrentWidget(m_form->tsElemDB);
+        QVERIFY(m_page->IsFilled());
         QCOMPARE(m_form->findChild<QTableWidget *>(QStringLiteral("tvElemDB")), m_page->tvElemDB);
     }
     void cleanupTestCase() { m_form.reset(); }

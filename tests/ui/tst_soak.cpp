@@ -6,7 +6,8 @@
 // between the end of the second quarter and the end.
 //
 // QUELVARA_SOAK_ACTIONS sets the number of actions (20000 by default), QUELVARA_SOAK_SEED
-// the seed.
+// the seed, and QUELVARA_SOAK_ONLY (a regular expression) limits the actions to those whose
+// names it matches.
 #include "testmain.h"
 
 #include "app/uDebug.h"
@@ -205,6 +206,10 @@ class TestSoak : public QObject
 
     void addAction(int weight, const char *name, std::function<QString()> run)
     {
+        // While hunting a fault: only the actions whose names QUELVARA_SOAK_ONLY matches.
+        static const QRegularExpression only(qEnvironmentVariable("QUELVARA_SOAK_ONLY"));
+        if (!only.match(QLatin1String(name)).hasMatch())
+            return;
         m_actions.append({weight, name, std::move(run)});
         m_totalWeight += weight;
     }
@@ -261,6 +266,7 @@ void TestSoak::initTestCase()
     }
     QVERIFY(list() && filters() && chart() && database());
     buildActions();
+    QVERIFY2(m_totalWeight > 0, "no action matches QUELVARA_SOAK_ONLY");
     const QString broken0 = checkInvariants();
     QVERIFY2(broken0.isEmpty(), qPrintable(broken0));
 }
@@ -757,6 +763,7 @@ void TestSoak::randomActions()
     clock.start();
     qint64 rssHalf = -1;
     QMap<QString, int> counts;
+    QStringList rssSamples; // every eighth of the run, KiB
     QMap<QString, qint64> nanoseconds; // per kind of action, for the summary
     QElapsedTimer actionClock;
     for (int i = 1; i <= total; ++i) {
@@ -791,6 +798,8 @@ void TestSoak::randomActions()
                                  .arg(broken.left(2000), m_recent.join(QLatin1Char('\n')))));
         if (i == total / 2)
             rssHalf = residentKiB();
+        if (i % std::max(1, total / 8) == 0)
+            rssSamples << QString::number(residentKiB());
     }
     const qint64 rssEnd = residentKiB();
     QStringList mix;
@@ -800,9 +809,9 @@ void TestSoak::randomActions()
                    .arg(it.value())
                    .arg(double(nanoseconds.value(it.key())) / 1e6 / it.value(), 0, 'f', 2);
     qInfo("%d actions (seed %u) in %.1f s; %d modal dialogs answered; VmRSS %lld KiB at the half, %lld KiB at "
-          "the end\n%s",
+          "the end (KiB every eighth: %s)\n%s",
           total, seed, clock.elapsed() / 1000.0, m_answeredModals, rssHalf, rssEnd,
-          qPrintable(mix.join(QStringLiteral(", "))));
+          qPrintable(rssSamples.join(QLatin1Char(' '))), qPrintable(mix.join(QStringLiteral(", "))));
     QVERIFY(rssHalf > 0 && rssEnd > 0);
     QVERIFY2(rssEnd <= rssHalf + rssHalf / 10,
              qPrintable(QStringLiteral("VmRSS grew from %1 KiB to %2 KiB").arg(rssHalf).arg(rssEnd)));
