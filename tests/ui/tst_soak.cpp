@@ -10,6 +10,7 @@
 // names it matches.
 #include "testmain.h"
 
+#include "app/uConsoleLog.h"
 #include "app/uDebug.h"
 #include "app/uInit.h"
 #include "data/uElemListClass.h"
@@ -142,6 +143,7 @@ class TestSoak : public QObject
     QTimer m_modalCloser;
     int m_answeredModals = 0;
     qint64 m_logBytes = 0;
+    bool m_databaseShown = false;
 
     int rnd(int n) { return n <= 1 ? 0 : int(m_rng.bounded(n)); }
     bool chance(int percent) { return rnd(100) < percent; }
@@ -253,6 +255,12 @@ void TestSoak::initTestCase()
     connect(&m_modalCloser, &QTimer::timeout, this, &TestSoak::answerModal);
     m_modalCloser.start();
 
+    // The console keeps the last lines of the log; it starts full, so that its filling up
+    // does not count as growth.
+    TConsoleBuffer *console = TConsoleBuffer::instance();
+    for (int i = 0; i < TConsoleBuffer::MaxLines; ++i)
+        DebugLog(QStringLiteral("filler line %1 of the console log before the soak").arg(i), vlNone);
+
     m_form = std::make_unique<TTableForm>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -265,6 +273,7 @@ void TestSoak::initTestCase()
         m_cells.append(cell);
     }
     QVERIFY(list() && filters() && chart() && database());
+    QCOMPARE(console->lines().size(), int(TConsoleBuffer::MaxLines));
     buildActions();
     QVERIFY2(m_totalWeight > 0, "no action matches QUELVARA_SOAK_ONLY");
     const QString broken0 = checkInvariants();
@@ -703,8 +712,19 @@ QString TestSoak::checkInvariants()
         for (int n = 1; n <= ElementCount; ++n)
             if (!filtered || passes[n])
                 expected << n;
-        if (rows != expected || database()->tvElemDB->rowCount() != expected.size())
-            wrong << QStringLiteral("database has %1 rows, expected %2").arg(rows.size()).arg(expected.size());
+        // The cells are made when the tab is first shown.
+        if (m_form->PageControl1->currentWidget() == m_form->tsElemDB)
+            m_databaseShown = true;
+        if (rows != expected || (m_databaseShown && database()->tvElemDB->rowCount() != expected.size()))
+        {
+            QStringList numbers;
+            for (int n : rows)
+                numbers << QString::number(n);
+            wrong << QStringLiteral("database rows %1 (%2 in the view), expected %3 rows")
+                         .arg(numbers.join(QLatin1Char(',')))
+                         .arg(database()->tvElemDB->rowCount())
+                         .arg(expected.size());
+        }
     }
 
     // Chart: range, categories and (when applied) filters, and known values unless unknown
