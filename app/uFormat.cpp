@@ -29,3 +29,13 @@ QString FloatToStr(double value)
     }
     return s;
 }
+
+QString TrimBlanks(const QString &text)
+{
+    int b = 0, e = text.size();
+    while (b < e && text.at(b).unicode() <= ' ')
+        ++b;
+    while (e > b && text.at(e - 1).unicode() <= ' ')
+        --e;
+    return text.mid(b, e - b);
+}

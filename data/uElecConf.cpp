@@ -1,23 +1,13 @@
 #include "data/uElecConf.h"
 
 #include "app/uDebug.h"
+#include "app/uFormat.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kMaxLength = 255;
-
-// Removes leading and trailing blanks and control characters.
-QString trimmed(const QString &s)
-{
-    int b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() <= ' ')
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= ' ')
-        --e;
-    return s.mid(b, e - b);
-}
 
 struct Core {
     const char *Symbol;
@@ -48,7 +38,7 @@ QString ExpandElecConf(const QString &conf)
         const QString symbol = text.mid(1, 2);
         for (const Core &core : kCores) {
             if (symbol == QLatin1String(core.Symbol))
-                return (QLatin1String(core.Expansion) + trimmed(text.mid(4))).left(kMaxLength);
+                return (QLatin1String(core.Expansion) + TrimBlanks(text.mid(4))).left(kMaxLength);
         }
         DebugLog(QStringLiteral("Exited ExpandElecConf with syntax error!"), vlHigh);
         return QString();

@@ -365,13 +365,7 @@ QStringList TElemList::BuildDiscovererList() const
             continue;
         const QStringList fields = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &field : fields) {
-            // Blanks and control characters are both trimmed.
-            int b = 0, e = field.size();
-            while (b < e && field.at(b).unicode() <= ' ')
-                ++b;
-            while (e > b && field.at(e - 1).unicode() <= ' ')
-                --e;
-            const QString name = field.mid(b, e - b);
+            const QString name = TrimBlanks(field);
             if (name.isEmpty() || names.contains(name))
                 continue;
             names << name;

@@ -1,6 +1,7 @@
 #include "data/uRange.h"
 
 #include "app/uDebug.h"
+#include "app/uFormat.h"
 
 #include <QVector>
 
@@ -11,16 +12,6 @@ TRange RangeSelection{};
 namespace {
 
 constexpr int kElementCount = 112;
-
-QString trimmed(const QString &s)
-{
-    int b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() <= ' ')
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= ' ')
-        --e;
-    return s.mid(b, e - b);
-}
 
 bool isDigit(const QString &s, int i)
 {
@@ -147,7 +138,7 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
 
 bool ApplyRange(const QString &text)
 {
-    QString prepared = trimmed(text);
+    QString prepared = TrimBlanks(text);
     if (prepared.isEmpty())
         prepared = QStringLiteral("1-112;");
     if (!prepared.endsWith(QLatin1Char(';')))

@@ -34,6 +34,13 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(FloatToStr(value), text);
     }
+
+    void trimBlanks()
+    {
+        QCOMPARE(TrimBlanks(QStringLiteral(" \t\r\n a b \x01")), QStringLiteral("a b"));
+        QCOMPARE(TrimBlanks(QStringLiteral("\x1f")), QString());
+        QCOMPARE(TrimBlanks(QStringLiteral("\u00a0x")), QStringLiteral("\u00a0x")); // only codes up to 32
+    }
 };
 
 QUELVARA_TEST_MAIN(TestFormat)
