@@ -2,6 +2,9 @@
 // Shared main for the QtTest programs: offscreen platform unless one is set, a fixed
 // locale and 96 dpi, and a temporary HOME that is removed when the program ends.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +26,22 @@ public:
 private:
     QString m_text;
 };
+
+// The bytes of a file, or "<unreadable>" so that a comparison with real content fails.
+inline QByteArray readAll(const QString &fileName)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Writes a file whole, creating the folders above it.
+inline bool writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        return false;
+    QFile f(fileName);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 inline int runTest(QObject *tc, int argc, char **argv)
 {

@@ -11,19 +11,8 @@ Q_DECLARE_METATYPE(TFilter)
 
 namespace {
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-bool writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 TFilter filter(TFilterKind kind, double min, double max, bool disp)
 {

@@ -23,14 +23,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -189,7 +181,7 @@ private slots:
 
         Dialogs::queueFileName(path);
         form.btnSave->click();
-        QCOMPARE(readFile(path), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        QCOMPARE(testsupport::readAll(path), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         QVERIFY(Dialogs::shownMessages().isEmpty()); // a new file needs no confirmation
 
         // Cancelling the file dialog does nothing.
@@ -206,7 +198,7 @@ private slots:
         Dialogs::queueFileName(path);
         form.btnSaveClick();
         QVERIFY(QFile::exists(path));
-        QCOMPARE(readFile(path), QByteArray());
+        QCOMPARE(testsupport::readAll(path), QByteArray());
     }
 
     void saveOverExisting_data()
@@ -235,9 +227,9 @@ private slots:
         QCOMPARE(Dialogs::shownMessages(),
                  QStringList{QStringLiteral("Are you sure you want to overwrite %1?").arg(path)});
         if (overwritten)
-            QVERIFY(readFile(path).startsWith("Analysing the string \"NaCl\"...\n"));
+            QVERIFY(testsupport::readAll(path).startsWith("Analysing the string \"NaCl\"...\n"));
         else
-            QCOMPARE(readFile(path), QByteArray("keep me\n"));
+            QCOMPARE(testsupport::readAll(path), QByteArray("keep me\n"));
     }
 
     void saveFailure()

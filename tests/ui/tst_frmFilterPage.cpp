@@ -32,6 +32,9 @@ Q_DECLARE_METATYPE(TFilter)
 
 namespace {
 
+using testsupport::readAll;
+using testsupport::writeAll;
+
 TFilter filter(TFilterKind kind, double min, double max, bool disp)
 {
     TFilter f;
@@ -72,18 +75,6 @@ QStringList rowTexts(const QTreeWidget *tree, int row)
     for (int c = 0; item && c < tree->columnCount(); ++c)
         out << item->text(c);
     return out;
-}
-
-bool writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 QSet<int> passing()
