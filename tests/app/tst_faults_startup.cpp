@@ -5,6 +5,7 @@
 // File permissions stop no write of root: as root the program is run as the user "nobody",
 // who owns the home directory.
 #include "testmain.h"
+#include "testprogram.h"
 
 #include "faultsupport.h"
 
@@ -20,15 +21,7 @@
 
 namespace {
 
-struct TRun {
-    int status = -1;
-    bool crashed = false;
-    bool finished = false;
-    QStringList lines; // without the time stamps
-    QString raw;
-    QString err;
-    QString diag() const { return raw + "\n--- stderr ---\n" + err; }
-};
+using testsupport::TRun;
 
 // Runs the program as "nobody" when the test runs as root.
 class TProgram : public QProcess
@@ -78,48 +71,11 @@ class TestFaultsStartup : public QObject
 
     static TRun run(const QString &home, bool endByTerm)
     {
-        TRun result;
         TProgram process;
         process.asNobody = faults::isRoot();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("QT_XCB_GL_INTEGRATION");
+        QProcessEnvironment env = testsupport::programEnvironment(home);
         env.remove("XDG_RUNTIME_DIR");
-        env.insert("HOME", home);
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.start(QStringLiteral(QUELVARA_EXE), QStringList());
-        if (!process.waitForStarted(30000))
-            return result;
-        QElapsedTimer timer;
-        timer.start();
-        bool signalled = false;
-        while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
-            process.waitForReadyRead(100);
-            result.raw += QString::fromUtf8(process.readAllStandardOutput());
-            result.err += QString::fromUtf8(process.readAllStandardError());
-            if (!signalled && endByTerm && result.raw.contains("-- Application is now ready and running...\n")) {
-                ::kill(pid_t(process.processId()), SIGTERM);
-                signalled = true;
-            }
-        }
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-            return result;
-        }
-        result.raw += QString::fromUtf8(process.readAllStandardOutput());
-        result.err += QString::fromUtf8(process.readAllStandardError());
-        result.finished = true;
-        result.crashed = process.exitStatus() != QProcess::NormalExit;
-        result.status = process.exitCode();
-        static const QRegularExpression stamp("^\\[\\d\\d:\\d\\d:\\d\\d\\] ");
-        for (const QString &line : result.raw.split('\n', Qt::SkipEmptyParts)) {
-            QString text = line;
-            text.remove(stamp);
-            result.lines << text;
-        }
-        return result;
+        return testsupport::runProgram(process, env, endByTerm ? testsupport::endTerm : testsupport::endSelf);
     }
 
 private slots:

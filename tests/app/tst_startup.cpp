@@ -2,6 +2,7 @@
 // with a temporary HOME on the offscreen platform, reads its log as it comes, and ends it
 // with SIGTERM (or SIGINT) once it is ready.
 #include "testmain.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,21 +13,11 @@
 
 #include <csignal>
 
-namespace {
-
-struct TRun {
-    int status = -1;
-    bool crashed = false;
-    bool finished = false;
-    QStringList lines; // without the time stamps
-    QString raw;
-    QString err;
-    QString diag() const { return raw + "\n--- stderr ---\n" + err; }
-};
-
-enum TEnd { endSelf, endTerm, endInt };
-
-} // namespace
+using testsupport::endInt;
+using testsupport::endSelf;
+using testsupport::endTerm;
+using testsupport::TEnd;
+using testsupport::TRun;
 
 class TestStartup : public QObject
 {
@@ -44,55 +35,12 @@ class TestStartup : public QObject
 
     static QProcessEnvironment environment(const QString &home)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("QT_XCB_GL_INTEGRATION");
-        if (home.isNull())
-            env.remove("HOME");
-        else
-            env.insert("HOME", home);
-        return env;
+        return testsupport::programEnvironment(home);
     }
 
     static TRun run(const QProcessEnvironment &env, TEnd end)
     {
-        TRun result;
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.start(QStringLiteral(QUELVARA_EXE), QStringList());
-        if (!process.waitForStarted(30000))
-            return result;
-        QElapsedTimer timer;
-        timer.start();
-        bool signalled = false;
-        while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
-            process.waitForReadyRead(100);
-            result.raw += QString::fromUtf8(process.readAllStandardOutput());
-            result.err += QString::fromUtf8(process.readAllStandardError());
-            if (!signalled && end != endSelf &&
-                result.raw.contains("-- Application is now ready and running...\n")) {
-                ::kill(pid_t(process.processId()), end == endTerm ? SIGTERM : SIGINT);
-                signalled = true;
-            }
-        }
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-            return result;
-        }
-        result.raw += QString::fromUtf8(process.readAllStandardOutput());
-        result.err += QString::fromUtf8(process.readAllStandardError());
-        result.finished = true;
-        result.crashed = process.exitStatus() != QProcess::NormalExit;
-        result.status = process.exitCode();
-        static const QRegularExpression stamp("^\\[\\d\\d:\\d\\d:\\d\\d\\] ");
-        for (const QString &line : result.raw.split('\n', Qt::SkipEmptyParts)) {
-            QString text = line;
-            text.remove(stamp);
-            result.lines << text;
-        }
-        return result;
+        return testsupport::runProgram(env, end);
     }
 
     // `expected` appear in this order among `lines` (other lines may come in between).

@@ -3,6 +3,7 @@
 // finished and keeps its source's placeholders, the .ts file holds every text of the code,
 // and the program starts in a French environment with its log unchanged.
 #include "testmain.h"
+#include "testprogram.h"
 
 #include "app/uConsoleLog.h"
 #include "app/uStartup.h"
@@ -133,61 +134,21 @@ QChar finalPunctuation(const QString &text)
     return QStringLiteral(":!?").contains(last) ? last : QChar();
 }
 
-struct TRun {
-    bool finished = false;
-    int status = -1;
-    QStringList lines; // time stamps removed, the home directory as <HOME>
-    QString raw;
-    QString err;
-    QString diag() const { return raw + QStringLiteral("\n--- stderr ---\n") + err; }
-};
+using testsupport::TRun;
 
 // Runs the program with `language` as LANG and LC_ALL until it is ready, then ends it with
 // SIGTERM.
 TRun runProgram(const QString &language, const QString &home)
 {
-    TRun result;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+    QProcessEnvironment env = testsupport::programEnvironment(home);
     env.remove(QStringLiteral("LANGUAGE"));
     env.remove(QStringLiteral("LC_MESSAGES"));
     env.insert(QStringLiteral("LANG"), language);
     env.insert(QStringLiteral("LC_ALL"), language);
-    env.insert(QStringLiteral("HOME"), home);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(QUELVARA_EXE), QStringList());
-    if (!process.waitForStarted(30000))
-        return result;
-    QElapsedTimer timer;
-    timer.start();
-    bool signalled = false;
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
-        process.waitForReadyRead(100);
-        result.raw += QString::fromUtf8(process.readAllStandardOutput());
-        result.err += QString::fromUtf8(process.readAllStandardError());
-        if (!signalled && result.raw.contains(QStringLiteral("-- Application is now ready and running...\n"))) {
-            ::kill(pid_t(process.processId()), SIGTERM);
-            signalled = true;
-        }
-    }
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(5000);
-        return result;
-    }
-    result.raw += QString::fromUtf8(process.readAllStandardOutput());
-    result.err += QString::fromUtf8(process.readAllStandardError());
-    result.finished = process.exitStatus() == QProcess::NormalExit;
-    result.status = process.exitCode();
-    static const QRegularExpression stamp(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\] "));
-    for (const QString &line : result.raw.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        QString text = line;
-        text.remove(stamp);
-        text.replace(home, QStringLiteral("<HOME>"));
-        result.lines << text;
-    }
+    TRun result = testsupport::runProgram(env, testsupport::endTerm);
+    result.finished = result.finished && !result.crashed;
+    for (QString &line : result.lines)
+        line.replace(home, QStringLiteral("<HOME>"));
     return result;
 }
 
