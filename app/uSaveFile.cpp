@@ -24,7 +24,8 @@ bool writeSpecial(const QString &fileName, const QByteArray &bytes, QString *why
 {
     // Opened without blocking, so that a pipe nobody reads fails at once instead of hanging
     // the window; written with blocking again.
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         *why = systemError(errno);
         return false;

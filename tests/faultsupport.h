@@ -26,18 +26,6 @@ inline bool isRoot()
     return ::geteuid() == 0;
 }
 
-inline bool writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString &fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 // Every entry of a folder, hidden ones included, sorted.
 inline QStringList entries(const QString &folder)
 {

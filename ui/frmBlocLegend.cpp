@@ -50,7 +50,6 @@ void TBlocLegendForm::FormShow()
 {
     const std::pair<TPanel *, char> swatches[] = {{pnS, 's'}, {pnP, 'p'}, {pnD, 'd'}, {pnF, 'f'}};
     for (const auto &[panel, bloc] : swatches) {
-        panel->setColor(BlocColorBG[bloc]);
-        panel->setFontColor(BlocColorFG[bloc]);
+        panel->setColors(BlocColorBG[bloc], BlocColorFG[bloc]);
     }
 }

@@ -175,7 +175,7 @@ void setAxisRange(QValueAxis *axis, qreal lo, qreal hi)
 // TChartSeries
 
 TChartSeries::TChartSeries(QChart *chart, QValueAxis *axisX, QValueAxis *axisY, bool drawLines, int markStyle)
-    : MarkStyle(markStyle), DrawLines(drawLines), FChart(chart)
+    : MarkStyle(markStyle), DrawLines(drawLines), FChart(chart), FAxisX(axisX), FAxisY(axisY)
 {
     Line = new QLineSeries;
     Line->setName(QStringLiteral("line"));
@@ -198,28 +198,25 @@ TChartSeries::TChartSeries(QChart *chart, QValueAxis *axisX, QValueAxis *axisY, 
     UnknownMarks = makeMarks(kUnknownColor);
     UnknownMarks->setName(QStringLiteral("line"));
 
-    for (QXYSeries *s : {static_cast<QXYSeries *>(Line), static_cast<QXYSeries *>(Marks),
-                         static_cast<QXYSeries *>(UnknownMarks)}) {
-        chart->addSeries(s);
-        s->attachAxis(axisX);
-        s->attachAxis(axisY);
-    }
+    // The series go on the chart in Commit, with their points: a scatter series added
+    // empty and then filled has its marker items made twice.
     FLabelLayer = new TLabelLayer(chart);
     FLabelLayer->setZValue(1000);
 }
 
 TChartSeries::~TChartSeries()
 {
-    if (!FChart)
-        return; // the chart took everything with it
-    delete FLabelLayer.data();
+    // When the chart went first it took the label layer and the series on it along.
+    if (FChart)
+        delete FLabelLayer.data();
     for (QAbstractSeries *s :
          {static_cast<QAbstractSeries *>(Line.data()), static_cast<QAbstractSeries *>(Marks.data()),
           static_cast<QAbstractSeries *>(UnknownMarks.data())}) {
-        if (s) {
+        if (!s)
+            continue;
+        if (FChart && s->chart() == FChart)
             FChart->removeSeries(s);
-            delete s;
-        }
+        delete s;
     }
 }
 
@@ -252,6 +249,16 @@ void TChartSeries::Commit()
     Line->replace(all);
     Marks->replace(known);
     UnknownMarks->replace(unknown);
+    for (QXYSeries *s : {static_cast<QXYSeries *>(Line), static_cast<QXYSeries *>(Marks),
+                         static_cast<QXYSeries *>(UnknownMarks)}) {
+        if (s->chart())
+            continue;
+        FChart->addSeries(s);
+        if (FAxisX)
+            s->attachAxis(FAxisX);
+        if (FAxisY)
+            s->attachAxis(FAxisY);
+    }
 
     qDeleteAll(LabelBoxes); // children of the layer; their text items go with them
     LabelBoxes.clear();
@@ -266,8 +273,9 @@ void TChartSeries::Commit()
     LabelTexts.reserve(Points.size());
     for (const TChartPoint &p : Points) {
         auto *box = new QGraphicsRectItem(FLabelLayer);
-        auto *text = new QGraphicsSimpleTextItem(MarkText(p), box);
-        text->setFont(font);
+        auto *text = new QGraphicsSimpleTextItem(box);
+        text->setFont(font); // before the text, which is then laid out once
+        text->setText(MarkText(p));
         text->setBrush(Qt::white);
         box->setRect(text->boundingRect().adjusted(-2, -1, 2, 1));
         box->setBrush(kMarkColor);
@@ -311,17 +319,45 @@ TChartPage::~TChartPage()
 
 QChart *TChartPage::chart() const
 {
+    ensureChart();
     return FChart;
 }
 
 QValueAxis *TChartPage::axisX() const
 {
+    ensureChart();
     return FAxisX;
 }
 
 QValueAxis *TChartPage::axisY() const
 {
+    ensureChart();
     return FAxisY;
+}
+
+TChartSeries *TChartPage::chartSeries() const
+{
+    ensureChart();
+    return FChartSeries;
+}
+
+const TChartExtent &TChartPage::extent() const
+{
+    ensureChart();
+    return FExtent;
+}
+
+void TChartPage::ensureChart() const
+{
+    if (FAxesBuilt)
+        return;
+    // The page object is never const: the lazy parts are built in place.
+    auto *self = const_cast<TChartPage *>(this);
+    self->buildAxes();
+    if (self->FBuildPending) {
+        self->FBuildPending = false;
+        self->RefreshChart();
+    }
 }
 
 void TChartPage::buildChart()
@@ -339,25 +375,7 @@ void TChartPage::buildChart()
     FChart->setPlotAreaBackgroundBrush(Qt::black);
     FChart->setPlotAreaBackgroundPen(QPen(Qt::white, 1.0));
     FChart->setMargins(QMargins(4, 6, 8, 4));
-
-    auto makeAxis = [&](const char *name) {
-        auto *axis = new QValueAxis;
-        axis->setObjectName(QLatin1String(name));
-        axis->setGridLineColor(Qt::gray);
-        axis->setMinorGridLineVisible(false);
-        axis->setLinePenColor(pal.color(QPalette::WindowText)); // axis line and tick marks
-        axis->setLabelsColor(pal.color(QPalette::WindowText));
-        axis->setLabelFormat(QStringLiteral("%g"));
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0.0);
-        axis->setRange(0.0, 1.0);
-        axis->setTickInterval(0.1);
-        return axis;
-    };
-    FAxisX = makeAxis("ChartAxisX");
-    FAxisY = makeAxis("ChartAxisY");
-    FChart->addAxis(FAxisX, Qt::AlignBottom);
-    FChart->addAxis(FAxisY, Qt::AlignLeft);
+    FTextColor = pal.color(QPalette::WindowText);
 
     Chart = new QChartView(FChart, FPage);
     Chart->setObjectName(QStringLiteral("Chart"));
@@ -385,6 +403,39 @@ void TChartPage::buildChart()
 
     // Labels follow their points when the plot area moves or the axes change.
     connect(FChart, &QChart::plotAreaChanged, this, &TChartPage::scheduleLabelPlacement);
+
+    // The axes and the points wait for the first showing of the tab. A series asked for
+    // before is kept when the tab goes first (its points outlive the chart).
+    FPage->installEventFilter(this);
+    connect(FPage, &QObject::destroyed, this, [this] {
+        if (FBuildPending)
+            ensureChart();
+    });
+}
+
+void TChartPage::buildAxes()
+{
+    if (FAxesBuilt)
+        return;
+    FAxesBuilt = true;
+    auto makeAxis = [&](const char *name) {
+        auto *axis = new QValueAxis;
+        axis->setObjectName(QLatin1String(name));
+        axis->setGridLineColor(Qt::gray);
+        axis->setMinorGridLineVisible(false);
+        axis->setLinePenColor(FTextColor); // axis line and tick marks
+        axis->setLabelsColor(FTextColor);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+        axis->setRange(0.0, 1.0);
+        axis->setTickInterval(0.1);
+        return axis;
+    };
+    FAxisX = makeAxis("ChartAxisX");
+    FAxisY = makeAxis("ChartAxisY");
+    FChart->addAxis(FAxisX, Qt::AlignBottom);
+    FChart->addAxis(FAxisY, Qt::AlignLeft);
     connect(FAxisX, &QValueAxis::rangeChanged, this, &TChartPage::scheduleLabelPlacement);
     connect(FAxisY, &QValueAxis::rangeChanged, this, &TChartPage::scheduleLabelPlacement);
 }
@@ -603,6 +654,13 @@ bool TChartPage::InChartCategory(int category, int number)
 
 void TChartPage::DiscardChartSeries()
 {
+    if (FBuildPending)
+        ensureChart(); // what the kept rebuild leaves besides the series stays
+    dropSeries();
+}
+
+void TChartPage::dropSeries()
+{
     hideToolTip();
     FPressedPoint = -1;
     delete FChartSeries;
@@ -611,6 +669,7 @@ void TChartPage::DiscardChartSeries()
 
 void TChartPage::CreateChartSeries()
 {
+    ensureChart();
     FExtent.UseXMax = false;
     FExtent.UseXMin = false;
     FExtent.UseYMax = false;
@@ -636,6 +695,12 @@ void TChartPage::RefreshChart()
         FRefreshPending = true;
         return;
     }
+    if (!FAxesBuilt && !FPage->isVisible()) {
+        FBuildPending = true; // made on the first showing, or when asked for
+        return;
+    }
+    FBuildPending = false;
+    buildAxes();
     if (!FChartSeries)
         CreateChartSeries();
 
@@ -675,6 +740,7 @@ void TChartPage::RefreshChart()
 
 void TChartPage::AddChartPoint(int index, double x, double y, bool unknownValue)
 {
+    ensureChart();
     if (!FChartSeries || !ElemList || index < 1 || index > ElementCount || !RangeSelection[index])
         return;
     bool found = false;
@@ -795,33 +861,33 @@ void TChartPage::PlaceLabels()
 
 void TChartPage::cbxXAxisChange()
 {
-    DiscardChartSeries();
+    dropSeries();
     setAxisLabels(cbxXAxis->currentIndex(), lbMinX, lbMaxX, lbAverageX, lbUnitX);
     RefreshChart();
 }
 
 void TChartPage::cbxYAxisChange()
 {
-    DiscardChartSeries();
+    dropSeries();
     setAxisLabels(cbxYAxis->currentIndex(), lbMinY, lbMaxY, lbAverageY, lbUnitY);
     RefreshChart();
 }
 
 void TChartPage::cbxChartLabelsChange()
 {
-    DiscardChartSeries();
+    dropSeries();
     RefreshChart();
 }
 
 void TChartPage::clbRangeClick()
 {
-    DiscardChartSeries();
+    dropSeries();
     RefreshChart();
 }
 
 void TChartPage::edRangeChange()
 {
-    DiscardChartSeries();
+    dropSeries();
     if (!ApplyRange(edRange->text()))
         SelectAllRange();
     RefreshChart();
@@ -842,7 +908,7 @@ void TChartPage::btnFullRangeClick()
 void TChartPage::cbChartApplyFiltersChange()
 {
     if (!cbChartApplyFilters->isChecked()) {
-        DiscardChartSeries();
+        dropSeries();
         RefreshChart();
     }
     emit applyFiltersRequested();
@@ -851,6 +917,19 @@ void TChartPage::cbChartApplyFiltersChange()
 void TChartPage::applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
                             bool &use, double &bound)
 {
+    if (!FAxesBuilt) {
+        // A kept rebuild switches the bounds off, so it goes first; it shows the stored
+        // bounds in the edits, where the value just entered stays.
+        QDoubleSpinBox *const edits[] = {sedXStart, sedXEnd, sedYStart, sedYEnd};
+        double values[4];
+        for (int i = 0; i < 4; ++i)
+            values[i] = edits[i]->value();
+        ensureChart();
+        for (int i = 0; i < 4; ++i) {
+            const QSignalBlocker block(edits[i]);
+            edits[i]->setValue(values[i]);
+        }
+    }
     if (start->value() < end->value()) {
         use = true;
         bound = isStart ? start->value() : end->value();
@@ -884,6 +963,7 @@ void TChartPage::sedYEndChange()
 
 void TChartPage::mnuFullZoomClick()
 {
+    ensureChart();
     FExtent.UseXMax = false;
     FExtent.UseXMin = false;
     FExtent.UseYMax = false;
@@ -896,6 +976,7 @@ void TChartPage::mnuFullZoomClick()
 
 int TChartPage::PointAt(const QPoint &pos) const
 {
+    ensureChart();
     if (!FChartSeries || !FChart || !Chart || !FChartSeries->Marks)
         return -1;
     const QRectF area = FChart->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
@@ -925,6 +1006,7 @@ int TChartPage::PointAt(const QPoint &pos) const
 
 QString TChartPage::PointToolTip(int index) const
 {
+    ensureChart();
     if (!FChartSeries || !ElemList || index < 0 || index >= FChartSeries->Points.size())
         return QString();
     const TElement *e = ElemList->ByNumber(FChartSeries->Points[index].Number);
@@ -937,6 +1019,7 @@ QString TChartPage::PointToolTip(int index) const
 
 void TChartPage::OpenPoint(int index)
 {
+    ensureChart();
     if (!FChartSeries || !ElemList || index < 0 || index >= FChartSeries->Points.size())
         return;
     const TElement *e = ElemList->ByNumber(FChartSeries->Points[index].Number);
@@ -971,6 +1054,8 @@ void TChartPage::hideToolTip()
 
 bool TChartPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == FPage && event->type() == QEvent::Show)
+        ensureChart();
     if (!FViewport || watched != FViewport)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
@@ -1012,6 +1097,7 @@ bool TChartPage::eventFilter(QObject *watched, QEvent *event)
 
 QByteArray TChartPage::PictureBytes(bool svg) const
 {
+    ensureChart();
     if (!Chart)
         return QByteArray();
     QByteArray bytes;
@@ -1060,6 +1146,7 @@ bool TChartPage::SavePicture(const QString &fileName)
     };
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return fail(ustrings::erpicturesuffix());
+    ensureChart();
     if (FPlacementPending)
         chartGeometryChanged(); // the labels where the next painting puts them
     const QByteArray bytes = PictureBytes(suffix == QLatin1String("svg"));

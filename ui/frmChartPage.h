@@ -70,8 +70,8 @@ struct TChartExtent {
 
 // The chart's one series: the points in insertion order, drawn as a teal line (optional),
 // lime squares for known values, red squares for points with an unknown value, and one
-// label item per point. The Qt objects belong to the chart; they are removed again when the
-// series is destroyed, unless the chart went first.
+// label item per point. The Qt objects belong to the chart from the first Commit on; they
+// are removed again when the series is destroyed, unless the chart went first.
 class TChartSeries
 {
 public:
@@ -101,6 +101,7 @@ public:
 
 private:
     QPointer<QtCharts::QChart> FChart;
+    QPointer<QtCharts::QValueAxis> FAxisX, FAxisY;
     QPointer<QGraphicsObject> FLabelLayer;
 };
 
@@ -128,12 +129,15 @@ public:
     QCheckBox *cbChartApplyFilters = nullptr;
     QDoubleSpinBox *sedXStart = nullptr, *sedXEnd = nullptr, *sedYStart = nullptr, *sedYEnd = nullptr;
 
+    // The axes and the series wait until the tab is first shown: a rebuild asked for before
+    // is kept and made then, or as soon as one of these (or any handler that reads or moves
+    // the drawn chart) needs it.
     QtCharts::QChart *chart() const;
     QtCharts::QValueAxis *axisX() const;
     QtCharts::QValueAxis *axisY() const;
     // Null before the first drawing and after every discard.
-    TChartSeries *chartSeries() const { return FChartSeries; }
-    const TChartExtent &extent() const { return FExtent; }
+    TChartSeries *chartSeries() const;
+    const TChartExtent &extent() const;
 
     // Drops the series; the next RefreshChart starts from a fresh one.
     void DiscardChartSeries();
@@ -213,6 +217,11 @@ private:
     void hideToolTip();
     void buildControls();
     void buildChart();
+    // The axes, made once, and then the rebuild kept while the tab was hidden.
+    void ensureChart() const;
+    void buildAxes();
+    // Drops the series without making a kept rebuild first (the handlers rebuild next).
+    void dropSeries();
     void setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit);
     // Sets both axes to the full extent of the points, limited by the bounds switched on.
     void zoomFull();
@@ -234,4 +243,7 @@ private:
     int FPressedPoint = -1; // the point a left button press started on
     int FUpdateDepth = 0;
     bool FRefreshPending = false;
+    bool FAxesBuilt = false;
+    bool FBuildPending = false; // a rebuild asked for before the axes were made
+    QColor FTextColor;          // the page's text colour, for the axes
 };

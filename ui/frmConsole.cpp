@@ -2,8 +2,8 @@
 
 #include "app/uConsoleLog.h"
 #include "app/uSaveFile.h"
-#include "ui/uDialogs.h"
 #include "text/ustrings.h"
+#include "ui/uDialogs.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,15 +72,24 @@ void TConsoleForm::reload()
 
 void TConsoleForm::bufferChanged(int dropped)
 {
-    // Appending keeps a long log cheap; anything unusual (a clear, a line completed that
-    // was shown unfinished, lines dropped) reloads the whole text.
+    // Appending keeps a long log cheap, also once the buffer is full: the lines that fell
+    // off its front leave the text's front. Anything unusual (a clear, a line completed that
+    // was shown unfinished, more lines dropped than shown) reloads the whole text.
     const QStringList lines = FBuffer->lines();
+    QScrollBar *bar = mmConsole->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    if (dropped > 0 && !FPendingShown && dropped < FShownLines) {
+        QTextCursor front(mmConsole->document());
+        front.movePosition(QTextCursor::Start);
+        front.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, dropped);
+        front.removeSelectedText();
+        FShownLines -= dropped;
+        dropped = 0;
+    }
     if (dropped > 0 || FPendingShown || lines.size() < FShownLines) {
         reload();
         return;
     }
-    QScrollBar *bar = mmConsole->verticalScrollBar();
-    const bool atEnd = bar->value() == bar->maximum();
     for (int i = FShownLines; i < lines.size(); ++i)
         mmConsole->appendPlainText(lines.at(i));
     FShownLines = lines.size();
@@ -93,8 +103,8 @@ void TConsoleForm::bufferChanged(int dropped)
 
 void TConsoleForm::btnSaveClick()
 {
-    const QString fileName =
-        Dialogs::saveFileName(this, ustrings::rssavelog(), QString(), ustrings::rstextfiles(), QStringLiteral("txt"));
+    const QString fileName = Dialogs::saveFileName(this, ustrings::rssavelog(), QString(),
+                                                   ustrings::rstextfiles(), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     QByteArray bytes;

@@ -58,7 +58,6 @@ void TLegendFamilyForm::showEvent(QShowEvent *event)
 void TLegendFamilyForm::FormShow()
 {
     for (const Swatch &s : FSwatches) {
-        s.panel->setColor(FamilyColorBG[std::size_t(s.family)]);
-        s.panel->setFontColor(FamilyColorFG[std::size_t(s.family)]);
+        s.panel->setColors(FamilyColorBG[std::size_t(s.family)], FamilyColorFG[std::size_t(s.family)]);
     }
 }

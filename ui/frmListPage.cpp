@@ -565,8 +565,7 @@ void TListPage::showTile(const TElement &e)
 {
     if (TBlocColors::IsBloc(e.Bloc)) {
         const QColor fg = BlocColorFG[e.Bloc];
-        pnSelected->setColor(BlocColorBG[e.Bloc]);
-        pnSelected->setFontColor(fg);
+        pnSelected->setColors(BlocColorBG[e.Bloc], fg);
         for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1}) {
             QPalette pal = l->palette();
             pal.setColor(QPalette::WindowText, fg);

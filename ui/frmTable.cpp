@@ -222,13 +222,17 @@ void TTableForm::buildTableTab()
         label->adjustSize();
         return label;
     };
+    // Fixed boxes as high as their line: the name from its left edge to the tile's right,
+    // the number and the mass right-aligned up to x = 47 and x = 109. A new text then needs
+    // no new size or place.
     lbPName = tileLabel("lbPName", QStringLiteral("(...)"), 7, 7);
+    lbPName->resize(pnHighlight->width() - lbPName->x(), lbPName->height());
     lbPAtNum = tileLabel("lbPAtNum", QStringLiteral("0"), 0, 66);
     lbPAtNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPAtNum->move(47 - lbPAtNum->width(), 66);
+    lbPAtNum->setGeometry(0, 66, 47, lbPAtNum->height());
     lbPMass = tileLabel("lbPMass", QStringLiteral("0 U"), 0, 99);
     lbPMass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPMass->move(109 - lbPMass->width(), 99);
+    lbPMass->setGeometry(0, 99, 109, lbPMass->height());
 
     lbContextInfo = new QLabel(tsTable);
     lbContextInfo->setObjectName(QStringLiteral("lbContextInfo"));
@@ -236,6 +240,7 @@ void TTableForm::buildTableTab()
     boldFont.setBold(true);
     lbContextInfo->setFont(boldFont);
     lbContextInfo->move(304, 45);
+    lbContextInfo->adjustSize(); // sized again whenever its text changes
 
     GroupBox6 = new QGroupBox(tr("Table options"), tsTable);
     GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
@@ -523,8 +528,7 @@ void TTableForm::cbxLayoutChange()
             if (number < 1 || number > ElementCount)
                 continue;
             if (LayoutCellColors(layout, ElemList->Elements[std::size_t(number)], ElemList->MinMax, colors)) {
-                panel->setColor(colors.Background);
-                panel->setFontColor(colors.Text);
+                panel->setColors(colors.Background, colors.Text);
             }
         }
     }
@@ -606,10 +610,13 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
 
     FLastHovered = cell;
     pnHighlight->setCaption(cell->caption());
-    pnHighlight->setColor(cell->color());
+    if (pnHighlight->color() != cell->color())
+        pnHighlight->setColor(cell->color());
     const QColor text = cell->fontColor();
     for (QWidget *w : {static_cast<QWidget *>(pnHighlight), static_cast<QWidget *>(lbPMass),
                        static_cast<QWidget *>(lbPAtNum), static_cast<QWidget *>(lbPName)}) {
+        if (w->palette().color(QPalette::WindowText) == text)
+            continue;
         QPalette pal = w->palette();
         pal.setColor(QPalette::WindowText, text);
         w->setPalette(pal);
@@ -619,17 +626,26 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
     if (!element)
         return;
     lbPName->setText(element->Name);
-    lbPName->adjustSize();
     lbPAtNum->setText(QString::number(element->Number));
-    lbPAtNum->adjustSize();
-    lbPAtNum->move(47 - lbPAtNum->width(), lbPAtNum->y());
     lbPMass->setText(FloatToStr(element->Mass) + QLatin1String(" u"));
-    lbPMass->adjustSize();
-    lbPMass->move(109 - lbPMass->width(), lbPMass->y());
 
     const int layout = layoutIndex();
-    lbContextInfo->setText(ContextInfoText(layout, cbxLayout->itemText(layout), *element));
-    lbContextInfo->adjustSize();
+    const QString context = ContextInfoText(layout, cbxLayout->itemText(layout), *element);
+    if (context != lbContextInfo->text()) {
+        lbContextInfo->setText(context);
+        // As adjustSize() sizes it, measured once per text.
+        if (lbContextInfo->font() != FContextSizesFont) {
+            FContextSizes.clear();
+            FContextSizesFont = lbContextInfo->font();
+        }
+        auto known = FContextSizes.constFind(context);
+        if (known == FContextSizes.constEnd()) {
+            lbContextInfo->adjustSize();
+            FContextSizes.insert(context, lbContextInfo->size());
+        } else {
+            lbContextInfo->resize(*known);
+        }
+    }
 
     showPicture(GetPicturePath(element->ShortName));
 }

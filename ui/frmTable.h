@@ -2,8 +2,11 @@
 // The main window: five tabs, the periodic table on the first, and the menus.
 // The "List", "Filters" and "Charts" tabs are run by their own page objects
 // (TListPage, TFilterPage, TChartPage); the window creates them and calls into them.
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 
 class QAction;
 class QCheckBox;
@@ -137,6 +140,9 @@ private:
     TElemDBPage *FElemDBPage = nullptr;
     QWidget *FLegendForm = nullptr;
     TPanel *FLastHovered = nullptr;
+    // The sizes lbContextInfo takes for its texts, in the font they were measured in.
+    QHash<QString, QSize> FContextSizes;
+    QFont FContextSizesFont;
     QList<TPanel *> FTablePanels; // every panel of the table tab, in control order
     bool FShown = false;
 };

@@ -40,6 +40,24 @@ void TPanel::setFontColor(const QColor &foreground)
     setPalette(pal);
 }
 
+bool TPanel::event(QEvent *event)
+{
+    // A label that takes the keyboard focus makes a rich-text control (a whole text
+    // document) for its text when it is polished; a panel's plain caption is drawn the same,
+    // pixel for pixel, without one. The control still comes when the panel gets the focus.
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
+void TPanel::setColors(const QColor &background, const QColor &foreground)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, foreground);
+    setPalette(pal);
+}
+
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);

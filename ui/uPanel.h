@@ -21,6 +21,8 @@ public:
     void setColor(const QColor &background);
     QColor fontColor() const;
     void setFontColor(const QColor &foreground);
+    // Both colours in one palette change (setColor then setFontColor makes two).
+    void setColors(const QColor &background, const QColor &foreground);
 
 signals:
     void clicked(QObject *sender);
@@ -28,6 +30,7 @@ signals:
     void doubleClicked(QObject *sender);
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -87,7 +87,8 @@ private slots:
             faults::TAsNobody nobody;
             if (!nobody.ok())
                 QSKIP("this root process cannot act as the user nobody, so permissions cannot be tested");
-            if (::access(QUELVARA_EXE, X_OK) != 0 || ::access(QFile::encodeName(m_tmp.path()).constData(), X_OK) != 0)
+            if (::access(QUELVARA_EXE, X_OK) != 0 ||
+                ::access(QFile::encodeName(m_tmp.path()).constData(), X_OK) != 0)
                 QSKIP("the user nobody cannot run " QUELVARA_EXE " or reach the temporary folder");
         }
     }
@@ -110,7 +111,8 @@ private slots:
         QTest::addRow("read-only per-user folder without db")
             << QStringList{".quelvara"} << QStringList{".", ".quelvara"} << 1 << ".quelvara/db";
         QTest::addRow("read-only per-user folder without pics")
-            << QStringList{".quelvara", ".quelvara/db"} << QStringList{".", ".quelvara"} << 1 << ".quelvara/pics";
+            << QStringList{".quelvara", ".quelvara/db"} << QStringList{".", ".quelvara"} << 1
+            << ".quelvara/pics";
         QTest::addRow("read-only home, folders in place")
             << QStringList{".quelvara", ".quelvara/db", ".quelvara/pics"} << QStringList{"."} << 0 << "";
         QTest::addRow("everything read-only")
@@ -149,8 +151,9 @@ private slots:
 
         const QString user = home + "/.quelvara/";
         if (status != 0) {
-            QCOMPARE(result.lines.last(), "      *** ERROR: uInit.InitPaths: can't create directory " + home + "/" +
-                                              missing + ": " + QString::fromLocal8Bit(std::strerror(EACCES)));
+            QCOMPARE(result.lines.last(), "      *** ERROR: uInit.InitPaths: can't create directory " + home +
+                                              "/" + missing + ": " +
+                                              QString::fromLocal8Bit(std::strerror(EACCES)));
             QCOMPARE(result.lines.filter("*** ERROR").size(), 1);
             QVERIFY(!result.raw.contains("ready and running"));
             QVERIFY(!result.raw.contains("Initializing Forms"));

@@ -104,7 +104,8 @@ QByteArray hostileContent(THostile content)
     case hoOtherSection:
         return padTo(kOneEntry + "[Other]\n", 50 * MB, "Kind0=1\n");
     case hoHugeValue:
-        return padTo("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\nKind1=1\nMin1=", 50 * MB, "x");
+        return padTo("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\nKind1=1\nMin1=", 50 * MB,
+                     "x");
     case hoOneLine:
         return padTo(QByteArray(), 50 * MB, "Kind0=1 ");
     case hoTooLarge:
@@ -125,8 +126,7 @@ QByteArray hostileContent(THostile content)
         return iniLikeJunk(3, 2 * int(MB));
     case hoNul:
         return QByteArray(int(MB), '\0');
-    case hoNulInEntries:
-    {
+    case hoNulInEntries: {
         static const char text[] = "[FilterSet]\nCount=2\nKind0=3\0\nMin0=1\nMax0=\0\nKind1=1\n";
         return QByteArray(text, int(sizeof text) - 1);
     }
@@ -139,9 +139,10 @@ bool isFilterMessage(const QString &m)
 {
     static const QRegularExpression forms[] = {
         QRegularExpression(QStringLiteral("^Error at index \\d+$")),
-        QRegularExpression(QStringLiteral("^Error at index \\d+: .{1,20} is not a number \\(\".{0,40}(\\.\\.\\.)?\"\\)\\. "
-                                          "Loading stopped here\\.$"),
-                           QRegularExpression::DotMatchesEverythingOption),
+        QRegularExpression(
+            QStringLiteral("^Error at index \\d+: .{1,20} is not a number \\(\".{0,40}(\\.\\.\\.)?\"\\)\\. "
+                           "Loading stopped here\\.$"),
+            QRegularExpression::DotMatchesEverythingOption),
         QRegularExpression(QStringLiteral("^Error at index \\d+: \\d+ more entries up to index \\d+ are "
                                           "missing or invalid and were skipped\\.$")),
         QRegularExpression(QStringLiteral("^Unable to read the filter set .+: .+$"),
@@ -184,22 +185,23 @@ private slots:
 
     void hostileFiles_data()
     {
-        QTest::addColumn<int>("content");         // a THostile value; built when the row runs
-        QTest::addColumn<QStringList>("added");   // the filters the file adds; "*" any
+        QTest::addColumn<int>("content");          // a THostile value; built when the row runs
+        QTest::addColumn<QStringList>("added");    // the filters the file adds; "*" any
         QTest::addColumn<QStringList>("messages"); // exactly these; "*" any of the filter texts
 
         const QString melting = describe(filter(fkMeltingPoint, 1, 2, false));
         const QStringList any{QStringLiteral("*")};
 
-        QTest::addRow("50 MB of comments after one entry") << int(hoComments) << QStringList{melting}
-                                                           << QStringList();
-        QTest::addRow("50 MB of lines outside the section") << int(hoOtherSection) << QStringList{melting}
-                                                            << QStringList();
+        QTest::addRow("50 MB of comments after one entry")
+            << int(hoComments) << QStringList{melting} << QStringList();
+        QTest::addRow("50 MB of lines outside the section")
+            << int(hoOtherSection) << QStringList{melting} << QStringList();
         QTest::addRow("50 MB in one value")
             << int(hoHugeValue) << QStringList{melting}
-            << QStringList{QStringLiteral("Error at index 1: Min1 is not a number (\"%1...\"). Loading stopped "
-                                          "here.")
-                               .arg(QString(40, QLatin1Char('x')))};
+            << QStringList{
+                   QStringLiteral("Error at index 1: Min1 is not a number (\"%1...\"). Loading stopped "
+                                  "here.")
+                       .arg(QString(40, QLatin1Char('x')))};
         QTest::addRow("50 MB without a line break") << int(hoOneLine) << QStringList() << QStringList();
         QTest::addRow("larger than a filter set can be") << int(hoTooLarge) << QStringList() << any;
 
@@ -208,8 +210,9 @@ private slots:
             missing << QStringLiteral("Error at index %1").arg(i);
         QTest::addRow("Count=2000000000 and no entry")
             << int(hoHugeCount) << QStringList()
-            << (QStringList(missing) << QStringLiteral("Error at index 10: 1999999990 more entries up to index "
-                                                       "1999999999 are missing or invalid and were skipped."));
+            << (QStringList(missing) << QStringLiteral(
+                    "Error at index 10: 1999999990 more entries up to index "
+                    "1999999999 are missing or invalid and were skipped."));
         QStringList gap;
         for (int i = 1; i <= FilterSet::MaxIndexErrors; ++i)
             gap << QStringLiteral("Error at index %1").arg(i);
@@ -236,7 +239,7 @@ private slots:
         QFETCH(QStringList, messages);
         testsupport::LogCapture log;
         const QString name = m_dir.filePath(QStringLiteral("hostile.qflt"));
-        QVERIFY(faults::writeFile(name, hostileContent(THostile(content))));
+        QVERIFY(testsupport::writeAll(name, hostileContent(THostile(content))));
 
         // What the user held before.
         m_page->btnClearFilterSetClick();

@@ -84,10 +84,10 @@ QByteArray pngClaiming(quint32 w, quint32 h)
 QByteArray gifCutInTheImage()
 {
     QByteArray gif("GIF89a");
-    gif += QByteArray("\x14\x00\x28\x00\x80\x00\x00", 7);         // 20 x 40, 2-colour table
-    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6);             // black, white
+    gif += QByteArray("\x14\x00\x28\x00\x80\x00\x00", 7);              // 20 x 40, 2-colour table
+    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6);                  // black, white
     gif += QByteArray("\x2c\x00\x00\x00\x00\x14\x00\x28\x00\x00", 10); // image descriptor
-    gif += QByteArray("\x02\x10\x84", 3);                          // code size, first block, cut
+    gif += QByteArray("\x02\x10\x84", 3);                              // code size, first block, cut
     return gif;
 }
 
@@ -179,7 +179,7 @@ private slots:
         if (bytes == "fifo")
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         else
-            QVERIFY(faults::writeFile(path, bytes));
+            QVERIFY(testsupport::writeAll(path, bytes));
 
         // Hover: oxygen's picture first, then iron's broken one.
         m_form->PageControl1->setCurrentWidget(m_form->tsTable);
@@ -208,7 +208,8 @@ private slots:
             QVERIFY(shown.isNull());
         } else {
             QVERIFY(list->lbNoPic->isHidden());
-            QVERIFY2(!shown.isNull() && clearedOrOwn(shown), "the details show the previous element's picture");
+            QVERIFY2(!shown.isNull() && clearedOrOwn(shown),
+                     "the details show the previous element's picture");
         }
 
         removePictures("Fe");

@@ -65,8 +65,8 @@ QString describeFilters()
 // Entries of /dev that could be left over from a write to /dev/full.
 QStringList fullDeviceSiblings()
 {
-    return QDir(QStringLiteral("/dev")).entryList({QStringLiteral("full*")},
-                                                   QDir::AllEntries | QDir::Hidden | QDir::System);
+    return QDir(QStringLiteral("/dev"))
+        .entryList({QStringLiteral("full*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -227,7 +227,7 @@ private slots:
         case ftUnwritableFolder:
             old = kOldBytes[area];
             oldFile = path;
-            QVERIFY(faults::writeFile(path, old));
+            QVERIFY(testsupport::writeAll(path, old));
             unwritable = std::make_unique<faults::TUnwritableFolder>(folder);
             if (!unwritable->skipReason().isEmpty())
                 QSKIP(qPrintable("cannot make a folder unwritable: " + unwritable->skipReason()));
@@ -236,7 +236,7 @@ private slots:
             QVERIFY(QDir(folder).removeRecursively());
             old = "a plain file in the way\n";
             oldFile = root.filePath("plain");
-            QVERIFY(faults::writeFile(oldFile, old));
+            QVERIFY(testsupport::writeAll(oldFile, old));
             folder = oldFile + (area == arExport ? "/datas" : "");
             path = oldFile + QLatin1Char('/') + (area == arExport ? "datas/" : "") + name;
             watched = root.path();
@@ -270,7 +270,7 @@ private slots:
         if (!watched.isEmpty())
             QCOMPARE(faults::entries(watched), entriesBefore);
         if (!oldFile.isEmpty())
-            QCOMPARE(faults::readFile(oldFile), old);
+            QCOMPARE(testsupport::readAll(oldFile), old);
         if (fault == ftLinkToDevFull) {
             QVERIFY(QFileInfo(path).isSymLink());
             QCOMPARE(QFileInfo(path).symLinkTarget(), faults::TFullDeviceGuard::path());

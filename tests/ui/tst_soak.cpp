@@ -3,7 +3,8 @@
 // checked: every element cell carries its atomic number; the table, the list, the database
 // and the chart show exactly what the range, categories and filters let through; the log's
 // indentation is back at its base. The resident memory may not grow by more than 10 %
-// between the end of the second quarter and the end.
+// between the end of the second quarter and the end (under AddressSanitizer: the heap in
+// use, see measuredKiB).
 //
 // QUELVARA_SOAK_ACTIONS sets the number of actions (20000 by default), QUELVARA_SOAK_SEED
 // the seed, and QUELVARA_SOAK_ONLY (a regular expression) limits the actions to those whose
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +73,25 @@ qint64 residentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// What the growth check measures: the resident memory; under AddressSanitizer, whose own
+// books (quarantine, shadow, the stacks of every allocation) grow the resident memory by
+// themselves, the heap the program holds.
+qint64 measuredKiB()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return residentKiB();
+#endif
 }
 
 int envInt(const char *name, int fallback)
@@ -136,13 +157,12 @@ class TestSoak : public QObject
     QRandomGenerator m_rng;
     QVector<TAction> m_actions;
     int m_totalWeight = 0;
-    QStringList m_recent; // the last actions, for the failure message
+    QStringList m_recent;    // the last actions, for the failure message
     QList<TPanel *> m_cells; // element cells by atomic number - 1
     int m_baseIndent = 0;
     QTemporaryDir m_dir;
     QTimer m_modalCloser;
     int m_answeredModals = 0;
-    qint64 m_logBytes = 0;
     bool m_databaseShown = false;
 
     int rnd(int n) { return n <= 1 ? 0 : int(m_rng.bounded(n)); }
@@ -162,8 +182,9 @@ class TestSoak : public QObject
         case 0:
             return QString();
         case 1: {
-            static const char *const broken[] = {"1; 5", "1- 5", "1-5 ;", "1,5", "x", ";", "0", "113", "1-200",
-                                                 "-", "5-", "--3", "99999999999", "1;;2", " ; ", "\t7"};
+            static const char *const broken[] = {"1; 5",        "1- 5", "1-5 ;", "1,5", "x",  ";",
+                                                 "0",           "113",  "1-200", "-",   "5-", "--3",
+                                                 "99999999999", "1;;2", " ; ",   "\t7"};
             return QLatin1String(broken[rnd(int(sizeof broken / sizeof *broken))]);
         }
         case 2: {
@@ -187,9 +208,9 @@ class TestSoak : public QObject
 
     QString randomFormula()
     {
-        static const char *const known[] = {"H2O",   "NaCl",     "C6H12O6", "Fe2(SO4)3", "CuSO4(H2O)5", "Xx",
-                                            "((H)",  "H)2",      "h2o",     "",          "Uuo",         "C60",
-                                            "H9999", "(((((O)))))2", "Hé",   "Ca(OH)2"};
+        static const char *const known[] = {
+            "H2O", "NaCl", "C6H12O6", "Fe2(SO4)3", "CuSO4(H2O)5", "Xx",           "((H)", "H)2",
+            "h2o", "",     "Uuo",     "C60",       "H9999",       "(((((O)))))2", "Hé",   "Ca(OH)2"};
         if (chance(70))
             return QLatin1String(known[rnd(int(sizeof known / sizeof *known))]);
         static const char alphabet[] = "HCONaFeClSu()0123456789 ";
@@ -230,8 +251,11 @@ void TestSoak::initTestCase()
 {
     Dialogs::setNonInteractive(true);
     gPreviousHandler = qInstallMessageHandler(quietHandler);
+    // Qt's pixmap cache (10 MB) fills with every icon drawn anew, slowly enough to look like
+    // growth; kept small, only growth without a bound shows.
+    QPixmapCache::setCacheLimit(256);
     // The log goes nowhere (the console window still listens); the indentation is checked.
-    DebugSetSink([this](const QByteArray &bytes) { m_logBytes += bytes.size(); });
+    DebugSetSink([](const QByteArray &) {});
     if (!ElemList)
         InitElementList();
     QVERIFY(m_dir.isValid());
@@ -347,8 +371,8 @@ void TestSoak::buildActions()
         return name;
     });
     addAction(2, "key on cell", [this] {
-        static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return,
-                                   Qt::Key_Space, Qt::Key_A};
+        static const int keys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                   Qt::Key_Return, Qt::Key_Space, Qt::Key_A};
         TPanel *cell = randomCell();
         const int key = keys[rnd(int(sizeof keys / sizeof *keys))];
         sendKey(cell, key);
@@ -397,8 +421,8 @@ void TestSoak::buildActions()
         return item->text(1);
     });
     addAction(1, "list key", [this] {
-        static const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_C,
-                                   Qt::Key_F, Qt::Key_Z, Qt::Key_Return};
+        static const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                   Qt::Key_C,  Qt::Key_F,    Qt::Key_Z,    Qt::Key_Return};
         const int key = keys[rnd(int(sizeof keys / sizeof *keys))];
         sendKey(list()->lvList, key, key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)) : QString());
         return QString::number(key, 16);
@@ -416,7 +440,9 @@ void TestSoak::buildActions()
     });
     addAction(3, "filter bounds", [this] {
         setBound(chance(50) ? filters()->sedFilterMin : filters()->sedFilterMax);
-        return QStringLiteral("%1..%2").arg(filters()->sedFilterMin->value()).arg(filters()->sedFilterMax->value());
+        return QStringLiteral("%1..%2")
+            .arg(filters()->sedFilterMin->value())
+            .arg(filters()->sedFilterMax->value());
     });
     addAction(1, "filter unknown", [this] {
         toggle(filters()->cbShowUnknown);
@@ -532,7 +558,8 @@ void TestSoak::buildActions()
         return QString();
     });
     addAction(3, "chart bound", [this] {
-        QDoubleSpinBox *boxes[] = {chart()->sedXStart, chart()->sedXEnd, chart()->sedYStart, chart()->sedYEnd};
+        QDoubleSpinBox *boxes[] = {chart()->sedXStart, chart()->sedXEnd, chart()->sedYStart,
+                                   chart()->sedYEnd};
         QDoubleSpinBox *box = boxes[rnd(4)];
         box->setValue(uniform(-500, 3000));
         return box->objectName() + QLatin1Char('=') + QString::number(box->value());
@@ -679,7 +706,10 @@ QString TestSoak::checkInvariants()
     for (int n = 1; n <= ElementCount; ++n) {
         TPanel *cell = m_cells[n - 1];
         if (cell->tag() != n || cell->caption() != ElemList->Elements[n].ShortName)
-            wrong << QStringLiteral("cell %1 has tag %2 and caption %3").arg(n).arg(cell->tag()).arg(cell->caption());
+            wrong << QStringLiteral("cell %1 has tag %2 and caption %3")
+                         .arg(n)
+                         .arg(cell->tag())
+                         .arg(cell->caption());
         if (cell->isHidden() != (tableFiltered && !passes[n]))
             wrong << QStringLiteral("cell %1 hidden: %2").arg(n).arg(cell->isHidden());
     }
@@ -715,8 +745,7 @@ QString TestSoak::checkInvariants()
         // The cells are made when the tab is first shown.
         if (m_form->PageControl1->currentWidget() == m_form->tsElemDB)
             m_databaseShown = true;
-        if (rows != expected || (m_databaseShown && database()->tvElemDB->rowCount() != expected.size()))
-        {
+        if (rows != expected || (m_databaseShown && database()->tvElemDB->rowCount() != expected.size())) {
             QStringList numbers;
             for (int n : rows)
                 numbers << QString::number(n);
@@ -742,7 +771,8 @@ QString TestSoak::checkInvariants()
                 continue;
             bool inCategory = false;
             for (int k = 0; k < c->clbRange->count() && !inCategory; ++k)
-                inCategory = c->clbRange->item(k)->checkState() == Qt::Checked && TChartPage::InChartCategory(k, n);
+                inCategory =
+                    c->clbRange->item(k)->checkState() == Qt::Checked && TChartPage::InChartCategory(k, n);
             if (!inCategory)
                 continue;
             bool yKnown = TChartPage::ChartValueKnown(y, n);
@@ -752,7 +782,10 @@ QString TestSoak::checkInvariants()
                 yKnown = true;
             if (!unknownShown && !(TChartPage::ChartValueKnown(x, n) && yKnown))
                 continue;
-            expected << QStringLiteral("%1(%2,%3)").arg(n).arg(TChartPage::ChartValue(x, n)).arg(TChartPage::ChartValue(y, n));
+            expected << QStringLiteral("%1(%2,%3)")
+                            .arg(n)
+                            .arg(TChartPage::ChartValue(x, n))
+                            .arg(TChartPage::ChartValue(y, n));
         }
         if (!series) {
             wrong << QStringLiteral("the chart has no series");
@@ -764,7 +797,9 @@ QString TestSoak::checkInvariants()
                 if (marks)
                     drawn += marks->count();
             if (drawn != series->Points.size())
-                wrong << QStringLiteral("chart draws %1 marks for %2 points").arg(drawn).arg(series->Points.size());
+                wrong << QStringLiteral("chart draws %1 marks for %2 points")
+                             .arg(drawn)
+                             .arg(series->Points.size());
         }
         if (shown != expected)
             wrong << QStringLiteral("chart points %1, expected %2")
@@ -783,7 +818,8 @@ void TestSoak::randomActions()
     clock.start();
     qint64 rssHalf = -1;
     QMap<QString, int> counts;
-    QStringList rssSamples; // every eighth of the run, KiB
+    QStringList samples; // every eighth of the run: VmRSS/measured, KiB
+    qint64 measuredHalf = -1;
     QMap<QString, qint64> nanoseconds; // per kind of action, for the summary
     QElapsedTimer actionClock;
     for (int i = 1; i <= total; ++i) {
@@ -816,25 +852,40 @@ void TestSoak::randomActions()
                                  .arg(i)
                                  .arg(seed)
                                  .arg(broken.left(2000), m_recent.join(QLatin1Char('\n')))));
-        if (i == total / 2)
+        if (i == total / 2) {
             rssHalf = residentKiB();
+            measuredHalf = measuredKiB();
+        }
         if (i % std::max(1, total / 8) == 0)
-            rssSamples << QString::number(residentKiB());
+            samples << (kSanitized ? QStringLiteral("%1/%2").arg(residentKiB()).arg(measuredKiB())
+                                   : QString::number(residentKiB()));
     }
     const qint64 rssEnd = residentKiB();
+    const qint64 measuredEnd = measuredKiB();
     QStringList mix;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         mix << QStringLiteral("%1 %2 (%3 ms each)")
                    .arg(it.key())
                    .arg(it.value())
                    .arg(double(nanoseconds.value(it.key())) / 1e6 / it.value(), 0, 'f', 2);
-    qInfo("%d actions (seed %u) in %.1f s; %d modal dialogs answered; VmRSS %lld KiB at the half, %lld KiB at "
-          "the end (KiB every eighth: %s)\n%s",
-          total, seed, clock.elapsed() / 1000.0, m_answeredModals, rssHalf, rssEnd,
-          qPrintable(rssSamples.join(QLatin1Char(' '))), qPrintable(mix.join(QStringLiteral(", "))));
-    QVERIFY(rssHalf > 0 && rssEnd > 0);
-    QVERIFY2(rssEnd <= rssHalf + rssHalf / 10,
-             qPrintable(QStringLiteral("VmRSS grew from %1 KiB to %2 KiB").arg(rssHalf).arg(rssEnd)));
+    const char *measure = kSanitized ? "heap in use" : "VmRSS";
+    QString memory = QStringLiteral("VmRSS %1 KiB at the half, %2 KiB at the end").arg(rssHalf).arg(rssEnd);
+    if (kSanitized)
+        memory += QStringLiteral("; heap in use %1 KiB at the half, %2 KiB at the end (VmRSS/heap in use")
+                      .arg(measuredHalf)
+                      .arg(measuredEnd);
+    else
+        memory += QStringLiteral(" (VmRSS");
+    memory += QStringLiteral(" every eighth: %1)").arg(samples.join(QLatin1Char(' ')));
+    qInfo("%d actions (seed %u) in %.1f s; %d modal dialogs answered; %s\n%s", total, seed,
+          clock.elapsed() / 1000.0, m_answeredModals, qPrintable(memory),
+          qPrintable(mix.join(QStringLiteral(", "))));
+    QVERIFY(measuredHalf > 0 && measuredEnd > 0);
+    QVERIFY2(measuredEnd <= measuredHalf + measuredHalf / 10,
+             qPrintable(QStringLiteral("%1 grew from %2 KiB to %3 KiB")
+                            .arg(QLatin1String(measure))
+                            .arg(measuredHalf)
+                            .arg(measuredEnd)));
 }
 
 QUELVARA_TEST_MAIN(TestSoak)
