@@ -239,6 +239,7 @@ class TestSoak : public QObject
 
     void buildActions();
     void answerModal();
+    void settle();
     QString checkInvariants();
 
 private slots:
@@ -687,6 +688,26 @@ void TestSoak::buildActions()
     });
 }
 
+// Before each measurement, what a user's work keeps alive only for a while (the report,
+// the filters, a narrowed chart, the pictures of the windows shown) is dropped, so that the
+// two measurements compare like with like.
+void TestSoak::settle()
+{
+    if (TMassCalcForm *calc = MassCalculator())
+        calc->btnClose->click();
+    if (DiscovererListForm && DiscovererListForm->isVisible())
+        m_form->mnuDiscoverer->trigger();
+    if (ConsoleWindow() && ConsoleWindow()->isVisible())
+        m_form->mnuOpenConsole->trigger();
+    m_form->PageControl1->setCurrentWidget(m_form->tsTable);
+    filters()->btnClearFilterSet->click();
+    chart()->btnFullRange->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString broken = checkInvariants();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+}
+
 // Empty when every invariant holds, else what is wrong.
 QString TestSoak::checkInvariants()
 {
@@ -844,6 +865,7 @@ void TestSoak::randomActions()
         // events, repaints and the windows closed by "Close".
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Dialogs::clearShownMessages(); // the seam keeps every text shown
         nanoseconds[QLatin1String(action->Name)] += actionClock.nsecsElapsed();
 
         const QString broken = checkInvariants();
@@ -853,6 +875,7 @@ void TestSoak::randomActions()
                                  .arg(seed)
                                  .arg(broken.left(2000), m_recent.join(QLatin1Char('\n')))));
         if (i == total / 2) {
+            settle();
             rssHalf = residentKiB();
             measuredHalf = measuredKiB();
         }
@@ -860,6 +883,7 @@ void TestSoak::randomActions()
             samples << (kSanitized ? QStringLiteral("%1/%2").arg(residentKiB()).arg(measuredKiB())
                                    : QString::number(residentKiB()));
     }
+    settle();
     const qint64 rssEnd = residentKiB();
     const qint64 measuredEnd = measuredKiB();
     QStringList mix;
