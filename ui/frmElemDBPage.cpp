@@ -21,6 +21,9 @@
 
 TElemDBPage::TElemDBPage(TTableForm *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
 {
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    page->setFont(font);
     tvElemDB = new QTableWidget(page);
     tvElemDB->setObjectName(QStringLiteral("tvElemDB"));
     tvElemDB->setColumnCount(DBColumnCount);

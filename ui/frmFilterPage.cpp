@@ -13,6 +13,7 @@
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -53,6 +54,11 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
 TFilterPage::TFilterPage(TTableForm *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
 {
     setObjectName(QStringLiteral("FilterPage"));
+    // Sized in pixels like the other fixed-layout tabs, so that captions fit whatever the
+    // desktop's font size.
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    FPage->setFont(font);
     buildControls();
     connectPages();
     if (ElemList)
