@@ -281,7 +281,7 @@ void TestSoak::initTestCase()
     m_modalCloser.start();
 
     // The console keeps the last lines of the log; it starts full, so that its filling up
-    // does not count as growth.
+    // does not count as growth of the resident memory.
     TConsoleBuffer *console = TConsoleBuffer::instance();
     for (int i = 0; i < TConsoleBuffer::MaxLines; ++i)
         DebugLog(QStringLiteral("filler line %1 of the console log before the soak").arg(i), vlNone);
@@ -312,6 +312,7 @@ void TestSoak::cleanupTestCase()
     m_modalCloser.stop();
     delete MassCalculator();
     delete DiscovererListForm;
+    delete ConsoleWindow();
     m_form.reset();
     ElemList->ClearFilters();
     ElemList->ApplyToTable = false;
@@ -689,10 +690,14 @@ void TestSoak::buildActions()
 }
 
 // Before each measurement, what a user's work keeps alive only for a while (the report,
-// the filters, a narrowed chart, the pictures of the windows shown) is dropped, so that the
-// two measurements compare like with like.
+// the filters, a narrowed chart and its labels, the pictures of the windows shown, the log
+// lines of the console, cached pixmaps) is dropped, so that the two measurements compare
+// like with like.
 void TestSoak::settle()
 {
+    TConsoleBuffer::instance()->clear();
+    QPixmapCache::clear();
+    chart()->cbxChartLabels->setCurrentIndex(cmNone);
     if (TMassCalcForm *calc = MassCalculator())
         calc->btnClose->click();
     if (DiscovererListForm && DiscovererListForm->isVisible())
