@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testfixtures.h"
 
 #include "data/uElemListClass.h"
 
@@ -14,15 +15,7 @@ int posOf(const QString &symbol)
             return p;
     return -1;
 }
-TFilter filter(TFilterKind kind, double min, double max, bool dispUnknown = false)
-{
-    TFilter f;
-    f.Kind = kind;
-    f.Min = min;
-    f.Max = max;
-    f.DispUnknow = dispUnknown;
-    return f;
-}
+using testsupport::filter;
 } // namespace
 
 Q_DECLARE_METATYPE(QList<TFilter>)

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testfixtures.h"
 
 #include "data/uFilterSet.h"
 #include "data/uIniDocument.h"
@@ -14,15 +15,7 @@ namespace {
 using testsupport::readAll;
 using testsupport::writeAll;
 
-TFilter filter(TFilterKind kind, double min, double max, bool disp)
-{
-    TFilter f;
-    f.Kind = kind;
-    f.Min = min;
-    f.Max = max;
-    f.DispUnknow = disp;
-    return f;
-}
+using testsupport::filter;
 
 QList<TFilter> filtersOf(const TElemList &list)
 {

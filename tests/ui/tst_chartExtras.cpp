@@ -1,6 +1,7 @@
 // The chart tab in the main window: saving the chart as a PNG or SVG picture, the tooltip
 // of the point under the mouse, and a click on a point opening its element in the "List" tab.
 #include "testmain.h"
+#include "testfixtures.h"
 
 #include "data/uElemListClass.h"
 #include "ui/frmChartPage.h"
@@ -64,12 +65,8 @@ class TestChartExtras : public QObject
 private slots:
     void initTestCase()
     {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
-        m_form = std::make_unique<TTableForm>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = testsupport::openMainWindow();
+        QVERIFY(m_form);
         m_page = m_form->chartPage();
         QVERIFY(m_page);
     }

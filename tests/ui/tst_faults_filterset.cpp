@@ -2,6 +2,7 @@
 // filter page with "Add filter set...": each load returns, shows only the messages the filter
 // code defines (and a bounded number of them), and the filters already held stay in front.
 #include "testmain.h"
+#include "testfixtures.h"
 
 #include "faultsupport.h"
 
@@ -23,15 +24,7 @@ namespace {
 
 constexpr qint64 MB = 1024 * 1024;
 
-TFilter filter(TFilterKind kind, double min, double max, bool disp)
-{
-    TFilter f;
-    f.Kind = kind;
-    f.Min = min;
-    f.Max = max;
-    f.DispUnknow = disp;
-    return f;
-}
+using testsupport::filter;
 
 QString describe(const TFilter &f)
 {

@@ -4,6 +4,7 @@
 // names the file and the reason, leaves no partial or temporary file, keeps the old file's
 // bytes and keeps what the user had in memory.
 #include "testmain.h"
+#include "testfixtures.h"
 
 #include "faultsupport.h"
 
@@ -41,15 +42,7 @@ const QByteArray kOldBytes[] = {
     "[Global]\nNumber=1\nnote=mine\n",
 };
 
-TFilter filter(TFilterKind kind, double min, double max, bool disp)
-{
-    TFilter f;
-    f.Kind = kind;
-    f.Min = min;
-    f.Max = max;
-    f.DispUnknow = disp;
-    return f;
-}
+using testsupport::filter;
 
 QString describeFilters()
 {

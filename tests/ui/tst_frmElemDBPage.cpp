@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "testfixtures.h"
 
 #include "data/uElemDatabase.h"
 #include "data/uElemListClass.h"
@@ -23,12 +24,8 @@ class TestElemDBPage : public QObject
 private slots:
     void initTestCase()
     {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
-        m_form = std::make_unique<TTableForm>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = testsupport::openMainWindow();
+        QVERIFY(m_form);
         m_page = m_form->elemDBPage();
         QVERIFY(m_page);
         QVERIFY(!m_page->IsFilled()); // built when the tab is first shown

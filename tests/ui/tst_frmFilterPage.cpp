@@ -4,6 +4,7 @@
 #include "data/uFilterSet.h"
 #include "data/uProperties.h"
 #include "testmain.h"
+#include "testfixtures.h"
 #include "text/ustrings.h"
 #include "ui/frmChartPage.h"
 #include "ui/frmListPage.h"
@@ -35,15 +36,7 @@ namespace {
 using testsupport::readAll;
 using testsupport::writeAll;
 
-TFilter filter(TFilterKind kind, double min, double max, bool disp)
-{
-    TFilter f;
-    f.Kind = kind;
-    f.Min = min;
-    f.Max = max;
-    f.DispUnknow = disp;
-    return f;
-}
+using testsupport::filter;
 
 QList<TFilter> currentFilters()
 {

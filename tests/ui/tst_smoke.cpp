@@ -1,6 +1,7 @@
 // Every menu item and every button of the main window once, with dialogs answered as
 // cancelled: no control may be wired to a slot that crashes or blocks.
 #include "testmain.h"
+#include "testfixtures.h"
 
 #include "data/uElemListClass.h"
 #include "masscalc/frmMassCalculator.h"
@@ -26,11 +27,8 @@ private slots:
         qputenv("PATH", ""); // no browser: links end in their error box
         TOptionsForm::setTestDriver([](TOptionsForm *f) { f->reject(); });
         TAboutBox::setTestDriver([](TAboutBox *f) { f->reject(); });
-        if (!ElemList)
-            InitElementList();
-        m_form = std::make_unique<TTableForm>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = testsupport::openMainWindow();
+        QVERIFY(m_form);
     }
     void cleanupTestCase()
     {
