@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 
 const char *const IconSizeFolders[5] = {"8x8", "16x16", "22x22", "32x32", "48x48"};
@@ -57,7 +59,7 @@ const char *const IconFiles[IconCount] = {
 QString IconBaseDir;
 QString OxygenDir;
 std::array<QString, IconThemeSlots> IconThemes;
-QVector<QPixmap> IconList;
+TIconList IconList;
 
 namespace {
 
@@ -249,24 +251,122 @@ void AddIcon(int i, const QString &dir)
         return;
     const QString file = dir + QLatin1String(IconFiles[i]);
     DebugWrite(QStringLiteral("Add icon ") + file + QStringLiteral("... "), vlHigh);
-    QPixmap pixmap;
     if (QFileInfo(file).isFile()) {
-        QImage image;
-        if (image.load(file, "PNG")) {
-            image = image.convertToFormat(QImage::Format_ARGB32);
-            if (image.size() != QSize(IconSize, IconSize))
-                image = image.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            pixmap = QPixmap::fromImage(image);
-        } else {
-            DebugLog(QStringLiteral(" can't read, create empty one: "), vlHigh);
-        }
+        IconList.appendFile(file);
     } else {
         DebugLog(QStringLiteral(" not fount, create empty one: "), vlHigh);
+        IconList.append(PlaceholderIcon());
     }
-    if (pixmap.isNull())
-        pixmap = PlaceholderIcon();
-    IconList.append(pixmap);
     DebugOkFail(true, vlHigh);
+}
+
+// --- TIconList ---
+
+struct TIconList::Entry {
+    QString File; // still to be read when not empty
+    QPixmap Pixmap;
+
+    const QPixmap &picture()
+    {
+        if (!File.isEmpty()) {
+            QImage image;
+            if (image.load(File, "PNG")) {
+                image = image.convertToFormat(QImage::Format_ARGB32);
+                if (image.size() != QSize(IconSize, IconSize))
+                    image = image.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                Pixmap = QPixmap::fromImage(image);
+            }
+            if (Pixmap.isNull()) {
+                DebugLog(QStringLiteral("*** uIconManager: can't read icon ") + File +
+                             QStringLiteral(", create empty one"),
+                         vlHigh);
+                Pixmap = PlaceholderIcon();
+            }
+            File.clear();
+        }
+        return Pixmap;
+    }
+};
+
+namespace {
+
+// Draws an icon list entry, reading its file the first time a picture is needed. Every
+// icon of the list is IconSize x IconSize, so sizes are known without reading.
+class TLazyIconEngine : public QIconEngine
+{
+public:
+    explicit TLazyIconEngine(QSharedPointer<TIconList::Entry> entry) : FEntry(std::move(entry)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        realIcon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return realIcon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QSize(IconSize, IconSize).scaled(size, Qt::KeepAspectRatio).boundedTo(QSize(IconSize, IconSize));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) const override { return {QSize(IconSize, IconSize)}; }
+    QIconEngine *clone() const override { return new TLazyIconEngine(FEntry); }
+    QString key() const override { return QStringLiteral("TLazyIconEngine"); }
+    void virtual_hook(int id, void *data) override
+    {
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool *>(data) = false;
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    const QIcon &realIcon()
+    {
+        if (FIcon.isNull())
+            FIcon = QIcon(FEntry->picture());
+        return FIcon;
+    }
+
+    QSharedPointer<TIconList::Entry> FEntry;
+    QIcon FIcon;
+};
+
+} // namespace
+
+void TIconList::append(const QPixmap &pixmap)
+{
+    auto entry = QSharedPointer<Entry>::create();
+    entry->Pixmap = pixmap;
+    FEntries.append(entry);
+}
+
+void TIconList::appendFile(const QString &file)
+{
+    auto entry = QSharedPointer<Entry>::create();
+    entry->File = file;
+    FEntries.append(entry);
+}
+
+const QPixmap &TIconList::at(int i) const
+{
+    return FEntries.at(i)->picture();
+}
+
+bool TIconList::isNull(int i) const
+{
+    const Entry &e = *FEntries.at(i);
+    return e.File.isEmpty() && e.Pixmap.isNull();
+}
+
+QIcon TIconList::icon(int i) const
+{
+    if (isNull(i))
+        return QIcon();
+    if (FEntries.at(i)->File.isEmpty())
+        return QIcon(FEntries.at(i)->Pixmap);
+    return QIcon(new TLazyIconEngine(FEntries.at(i)));
 }
 
 QPixmap ColorSwatch(const QColor &color, int width, int height)
@@ -278,7 +378,7 @@ QPixmap ColorSwatch(const QColor &color, int width, int height)
 
 QIcon IconByNumber(int index)
 {
-    if (index < 0 || index >= IconList.size() || IconList.at(index).isNull())
+    if (index < 0 || index >= IconList.size())
         return QIcon();
-    return QIcon(IconList.at(index));
+    return IconList.icon(index);
 }

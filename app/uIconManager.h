@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -18,7 +19,55 @@ extern const char *const IconFiles[IconCount]; // file of each icon number below
 extern QString IconBaseDir;                            // base directory of the icon themes (may be empty)
 extern QString OxygenDir;                              // the Oxygen theme's directory (may be empty)
 extern std::array<QString, IconThemeSlots> IconThemes; // names of themes with 16x16 icons
-extern QVector<QPixmap> IconList;                      // the loaded icons; empty until LoadIconSet
+// The loaded icons, by icon number. An icon read from a file is decoded the first time its
+// picture is asked for (at(), an icon of IconByNumber being drawn), so loading a theme
+// costs one file check per icon; an unreadable file then gives the placeholder.
+class TIconList
+{
+public:
+    int size() const { return FEntries.size(); }
+    bool isEmpty() const { return FEntries.isEmpty(); }
+    void clear() { FEntries.clear(); }
+    void squeeze() { FEntries.squeeze(); }
+    void reserve(int count) { FEntries.reserve(count); }
+    void append(const QPixmap &pixmap);
+    // An icon read from `file` on first use.
+    void appendFile(const QString &file);
+    // The picture of icon i (0 <= i < size()), decoded now when still pending.
+    const QPixmap &at(int i) const;
+    const QPixmap &operator[](int i) const { return at(i); }
+    // True when icon i has no picture; a pending file never counts as null (it gives at
+    // least the placeholder), so this decodes nothing.
+    bool isNull(int i) const;
+    // Icon i drawn from its picture, decoded when first drawn; null for a null picture.
+    QIcon icon(int i) const;
+
+    class const_iterator
+    {
+    public:
+        const_iterator(const TIconList *list, int i) : FList(list), FIndex(i) {}
+        const QPixmap &operator*() const { return FList->at(FIndex); }
+        const_iterator &operator++()
+        {
+            ++FIndex;
+            return *this;
+        }
+        bool operator!=(const const_iterator &other) const { return FIndex != other.FIndex; }
+
+    private:
+        const TIconList *FList;
+        int FIndex;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+
+    struct Entry; // shared with the icons handed out, so they outlive a reload
+
+private:
+    QVector<QSharedPointer<Entry>> FEntries;
+};
+
+extern TIconList IconList; // empty until LoadIconSet
 
 // Start-up step: base directory, theme scan, Oxygen directory, empty IconList.
 void InitIcons();

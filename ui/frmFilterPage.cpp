@@ -60,7 +60,6 @@ TFilterPage::TFilterPage(TTableForm *form, QWidget *page) : QObject(form), FForm
     font.setPixelSize(12);
     FPage->setFont(font);
     buildControls();
-    connectPages();
     if (ElemList)
         cbFilterKindChange();
 }
@@ -211,19 +210,6 @@ void TFilterPage::buildControls()
     // A selection made with the keyboard loads the editor as a click does.
     connect(lvFilters, &QTreeWidget::itemSelectionChanged, this, &TFilterPage::lvFiltersSelectItem);
     connect(lvFilters, &QTreeWidget::itemSelectionChanged, this, &TFilterPage::lvFiltersClick);
-}
-
-void TFilterPage::connectPages()
-{
-    if (FForm->cbTableApplyFilters)
-        connect(FForm->cbTableApplyFilters, &QCheckBox::toggled, this,
-                &TFilterPage::cbTableApplyFiltersChange, Qt::UniqueConnection);
-    if (TListPage *list = FForm->listPage(); list && list->cbListApplyFilter)
-        connect(list->cbListApplyFilter, &QCheckBox::toggled, this, &TFilterPage::cbListApplyFilterChange,
-                Qt::UniqueConnection);
-    if (TChartPage *chart = FForm->chartPage())
-        connect(chart, &TChartPage::applyFiltersRequested, this, &TFilterPage::ApplyFilters,
-                Qt::UniqueConnection);
 }
 
 int TFilterPage::IndexToFilterKind(int index)
@@ -461,44 +447,23 @@ void TFilterPage::rbStateKelvinChange()
         sedStateTemp->setValue(sedStateTemp->value() + KelvinOffset);
 }
 
+// The views that apply the filters belong to the main window; these follow its boxes.
 void TFilterPage::cbTableApplyFiltersChange()
 {
-    if (ElemList && FForm->cbTableApplyFilters)
-        ElemList->ApplyToTable = FForm->cbTableApplyFilters->isChecked();
-    ApplyFilters();
+    if (FForm)
+        FForm->cbTableApplyFiltersChange();
 }
 
 void TFilterPage::cbListApplyFilterChange()
 {
-    TListPage *list = FForm->listPage();
-    // Unchecked: every row comes back before the filters are looked at again.
-    if (list && list->cbListApplyFilter && !list->cbListApplyFilter->isChecked())
-        list->FillList();
-    ApplyFilters();
+    if (FForm)
+        FForm->cbListApplyFilterChange();
 }
 
 void TFilterPage::ApplyFilters()
 {
-    if (!ElemList)
-        return;
-    DebugLog(QStringLiteral("Applying filters..."), vlHigh);
-    const bool table = ElemList->ApplyToTable;
-    for (TPanel *cell : FForm->elementCells())
-        cell->setVisible(!table || ElemList->IsFiltered(cell->tag()));
-
-    TChartPage *chart = FForm->chartPage();
-    if (chart && chart->cbChartApplyFilters && chart->cbChartApplyFilters->isChecked()) {
-        chart->DiscardChartSeries();
-        chart->RefreshChart();
-    }
-
-    TListPage *list = FForm->listPage();
-    if (list && list->cbListApplyFilter && list->cbListApplyFilter->isChecked())
-        list->FillList();
-
-    TElemDBPage *db = FForm->elemDBPage();
-    if (db && db->cbDBApplyFilters->isChecked())
-        db->RefreshElemDB();
+    if (FForm)
+        FForm->ApplyFilters();
 }
 
 void TFilterPage::RefreshFilterList()

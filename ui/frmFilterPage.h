@@ -22,10 +22,6 @@ class TFilterPage : public QObject
 public:
     TFilterPage(TTableForm *form, QWidget *page);
 
-    // Connects the "Apply filter(s)" boxes of the other pages and the chart's request to
-    // this page. Safe to call more than once; the window calls it once every page exists.
-    void connectPages();
-
     // Editor item index <-> stored filter kind (the index is also the number in files).
     static int IndexToFilterKind(int index);
     static int FilterKindToIndex(int kind);
@@ -75,6 +71,7 @@ public slots:
     void lvFiltersChange();
     void rbStateCelciusChange();
     void rbStateKelvinChange();
+    // The main window's handlers of the same names (the views are its own).
     void cbTableApplyFiltersChange();
     void cbListApplyFilterChange();
     void ApplyFilters();

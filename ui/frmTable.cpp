@@ -145,12 +145,8 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     TabSheet2 = addTab("TabSheet2", tr("Filters"));
 
     buildTableTab();
-
-    FListPage = new TListPage(this, tsList);
-    FFilterPage = new TFilterPage(this, TabSheet2);
-    FChartPage = new TChartPage(this, TabSheet1);
-    FElemDBPage = new TElemDBPage(this, tsElemDB);
-    FFilterPage->connectPages();
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TTableForm::PageControl1Change);
+    connect(cbTableApplyFilters, &QCheckBox::toggled, this, &TTableForm::cbTableApplyFiltersChange);
 
     FormCreate();
 }
@@ -339,28 +335,21 @@ void TTableForm::FormCreate()
 {
     FLegendForm = nullptr;
 
-    for (const char *name : {"btnChangeFilter", "btnRemoveFilter", "btnClearFilterSet"})
-        if (auto *button = findChild<QWidget *>(QLatin1String(name)))
-            button->setEnabled(false);
-
-    if (auto *selected = findChild<QWidget *>(QStringLiteral("pnSelected"))) {
-        selected->hide();
-        selected->setAutoFillBackground(true);
-    }
     pnHighlight->setAutoFillBackground(true);
-
-    DebugLog(QStringLiteral("Filling list..."), vlLow);
-    listPage()->FillList();
 
     DebugLog(QStringLiteral("Initializing table..."), vlLow);
     if (ElemList) {
-        for (int n = 1; n <= ElementCount; ++n)
-            for (TPanel *panel : qAsConst(FTablePanels))
-                if (panel->caption() == ElemList->Elements[std::size_t(n)].ShortName) {
-                    panel->setTag(n);
-                    panel->setAccessibleName(
-                        ustrings::rscellaccessname().arg(ElemList->Elements[std::size_t(n)].Name).arg(n));
-                }
+        QHash<QString, QList<TPanel *>> byCaption; // every panel showing a caption
+        byCaption.reserve(FTablePanels.size());
+        for (TPanel *panel : qAsConst(FTablePanels))
+            byCaption[panel->caption()].append(panel);
+        for (int n = 1; n <= ElementCount; ++n) {
+            const TElement &e = ElemList->Elements[std::size_t(n)];
+            for (TPanel *panel : byCaption.value(e.ShortName)) {
+                panel->setTag(n);
+                panel->setAccessibleName(ustrings::rscellaccessname().arg(e.Name).arg(n));
+            }
+        }
     }
 
     DebugLog(QStringLiteral("-- Loading icon set..."), vlLow);
@@ -369,13 +358,138 @@ void TTableForm::FormCreate()
     --LogIndent;
     applyMenuIcons();
 
-    if (auto *details = findChild<QTabWidget *>(QStringLiteral("PageControl2")))
-        details->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
+}
 
-    listPage()->CreateElecDistDisplay();
+// --- pages ---
 
-    filterPage()->cbFilterKindChange();
+TListPage *TTableForm::listPage()
+{
+    if (!FListPage)
+        makeListPage();
+    return FListPage;
+}
+
+TFilterPage *TTableForm::filterPage()
+{
+    if (!FFilterPage)
+        makeFilterPage();
+    return FFilterPage;
+}
+
+TChartPage *TTableForm::chartPage()
+{
+    if (!FChartPage)
+        makeChartPage();
+    return FChartPage;
+}
+
+TElemDBPage *TTableForm::elemDBPage()
+{
+    if (!FElemDBPage)
+        makeElemDBPage();
+    return FElemDBPage;
+}
+
+void TTableForm::PageControl1Change(int index)
+{
+    QWidget *sheet = PageControl1->widget(index);
+    if (sheet == tsList)
+        listPage();
+    else if (sheet == TabSheet2)
+        filterPage();
+    else if (sheet == TabSheet1)
+        chartPage();
+    else if (sheet == tsElemDB)
+        elemDBPage();
+}
+
+void TTableForm::finishPage(QWidget *sheet)
+{
+    // Controls made under a sheet that is already visible stay hidden until shown.
+    if (sheet->isVisible())
+        for (QWidget *child : sheet->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+    InitButtonGlyphs(sheet);
+}
+
+void TTableForm::makeListPage()
+{
+    FListPage = new TListPage(this, tsList);
+    if (QWidget *selected = tsList->findChild<QWidget *>(QStringLiteral("pnSelected"))) {
+        selected->hide();
+        selected->setAutoFillBackground(true);
+    }
+    connect(FListPage->cbListApplyFilter, &QCheckBox::toggled, this, &TTableForm::cbListApplyFilterChange);
+    DebugLog(QStringLiteral("Filling list..."), vlLow);
+    FListPage->FillList();
+    if (auto *details = tsList->findChild<QTabWidget *>(QStringLiteral("PageControl2")))
+        details->setCurrentIndex(0);
+    FListPage->CreateElecDistDisplay();
+    finishPage(tsList);
+}
+
+void TTableForm::makeFilterPage()
+{
+    FFilterPage = new TFilterPage(this, TabSheet2);
+    for (const char *name : {"btnChangeFilter", "btnRemoveFilter", "btnClearFilterSet"})
+        if (auto *button = TabSheet2->findChild<QWidget *>(QLatin1String(name)))
+            button->setEnabled(false);
+    finishPage(TabSheet2);
+}
+
+void TTableForm::makeChartPage()
+{
+    FChartPage = new TChartPage(this, TabSheet1);
+    connect(FChartPage, &TChartPage::applyFiltersRequested, this, &TTableForm::ApplyFilters);
+    // Its axes follow the chosen properties and the full range, built once.
+    FChartPage->BeginChartUpdate();
+    FChartPage->cbxXAxisChange();
+    FChartPage->cbxYAxisChange();
+    FChartPage->btnFullRangeClick();
+    FChartPage->EndChartUpdate();
+    finishPage(TabSheet1);
+}
+
+void TTableForm::makeElemDBPage()
+{
+    FElemDBPage = new TElemDBPage(this, tsElemDB);
+    finishPage(tsElemDB);
+}
+
+void TTableForm::cbTableApplyFiltersChange()
+{
+    if (ElemList)
+        ElemList->ApplyToTable = cbTableApplyFilters->isChecked();
+    ApplyFilters();
+}
+
+void TTableForm::cbListApplyFilterChange()
+{
+    // Unchecked: every row comes back before the filters are looked at again.
+    if (FListPage && !FListPage->cbListApplyFilter->isChecked())
+        FListPage->FillList();
+    ApplyFilters();
+}
+
+void TTableForm::ApplyFilters()
+{
+    if (!ElemList)
+        return;
+    DebugLog(QStringLiteral("Applying filters..."), vlHigh);
+    const bool table = ElemList->ApplyToTable;
+    for (TPanel *cell : elementCells())
+        cell->setVisible(!table || ElemList->IsFiltered(cell->tag()));
+
+    if (FChartPage && FChartPage->cbChartApplyFilters->isChecked()) {
+        FChartPage->DiscardChartSeries();
+        FChartPage->RefreshChart();
+    }
+    if (FListPage && FListPage->cbListApplyFilter->isChecked())
+        FListPage->FillList();
+    if (FElemDBPage && FElemDBPage->cbDBApplyFilters->isChecked())
+        FElemDBPage->RefreshElemDB();
 }
 
 void TTableForm::applyMenuIcons()
@@ -408,13 +522,8 @@ void TTableForm::FormShow()
     if (!GradientLegendForm)
         GradientLegendForm = new TGradientLegendForm;
 
-    filterPage()->ApplyFilters();
+    ApplyFilters();
     cbxLayoutChange();
-    chartPage()->BeginChartUpdate();
-    chartPage()->cbxXAxisChange();
-    chartPage()->cbxYAxisChange();
-    chartPage()->btnFullRangeClick();
-    chartPage()->EndChartUpdate();
 
     InitButtonGlyphs(this);
 }

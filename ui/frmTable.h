@@ -1,7 +1,9 @@
 #pragma once
 // The main window: five tabs, the periodic table on the first, and the menus.
-// The "List", "Filters" and "Charts" tabs are run by their own page objects
-// (TListPage, TFilterPage, TChartPage); the window creates them and calls into them.
+// The "List", "Elements database", "Charts" and "Filters" tabs are run by their own page
+// objects (TListPage, TElemDBPage, TChartPage, TFilterPage). A page and its controls are
+// made the first time its tab is shown or the page is asked for, so start-up only builds
+// the table tab.
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -32,10 +34,16 @@ public:
     ~TTableForm() override;
 
     // --- pages ---
-    TListPage *listPage() const { return FListPage; }
-    TFilterPage *filterPage() const { return FFilterPage; }
-    TChartPage *chartPage() const { return FChartPage; }
-    TElemDBPage *elemDBPage() const { return FElemDBPage; }
+    // The page of a tab, made with its controls on first use.
+    TListPage *listPage();
+    TFilterPage *filterPage();
+    TChartPage *chartPage();
+    TElemDBPage *elemDBPage();
+    // The page when it has been made, nullptr before (nothing is made).
+    TListPage *madeListPage() const { return FListPage; }
+    TFilterPage *madeFilterPage() const { return FFilterPage; }
+    TChartPage *madeChartPage() const { return FChartPage; }
+    TElemDBPage *madeElemDBPage() const { return FElemDBPage; }
 
     // --- what the pages and tool windows read ---
     // The 112 element cells (the panels with a non-zero tag) in the table tab's control order.
@@ -96,6 +104,14 @@ public slots:
     // Recolours every cell for the chosen layout and docks its legend.
     void cbxLayoutChange();
 
+    // Shows the filter set in every view whose "Apply" box is ticked: the table's cells,
+    // and the list, the chart and the database once their pages are made.
+    void ApplyFilters();
+    void cbTableApplyFiltersChange();
+    void cbListApplyFilterChange();
+    // Makes the page of the tab that is about to be seen.
+    void PageControl1Change(int index);
+
     void pnElmClick(QObject *sender);
     void pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
     void tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
@@ -119,6 +135,14 @@ protected:
 private:
     void buildMenu();
     void buildTableTab();
+    // Page construction and the first steps each page takes once made.
+    void makeListPage();
+    void makeFilterPage();
+    void makeChartPage();
+    void makeElemDBPage();
+    // After a page was made on a sheet that is already on screen: shows the new controls
+    // (those not hidden on purpose) and gives its buttons their icons.
+    void finishPage(QWidget *sheet);
     void applyMenuIcons();
     void dockLegend(QWidget *legend);
     // Loads the picture into imgAtom1, scaled to fit; clears it when that fails.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -64,8 +65,13 @@ void EndRunWhenClosed(QWidget *form)
 
 QIcon ApplicationIcon()
 {
+    // Drawn once at the largest size, the others scaled from it: every drawn size would
+    // need font faces of its own for the two texts.
+    const QPixmap largest = paintIcon(128);
+    const QImage image = largest.toImage();
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(paintIcon(size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    icon.addPixmap(largest);
     return icon;
 }

@@ -93,12 +93,12 @@ private slots:
         ElemList->ClearFilters();
         // A form that was never shown, for the controls' state at start.
         m_fresh = std::make_unique<TTableForm>();
+        QVERIFY(m_fresh->filterPage());
         m_form = std::make_unique<TTableForm>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         m_page = m_form->filterPage();
         QVERIFY(m_page);
-        m_page->connectPages();
     }
 
     void cleanupTestCase()
