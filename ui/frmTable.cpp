@@ -719,11 +719,11 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
 
     FLastHovered = cell;
     pnHighlight->setCaption(cell->caption());
-    if (pnHighlight->color() != cell->color())
-        pnHighlight->setColor(cell->color());
     const QColor text = cell->fontColor();
-    for (QWidget *w : {static_cast<QWidget *>(pnHighlight), static_cast<QWidget *>(lbPMass),
-                       static_cast<QWidget *>(lbPAtNum), static_cast<QWidget *>(lbPName)}) {
+    if (pnHighlight->color() != cell->color() || pnHighlight->fontColor() != text)
+        pnHighlight->setColors(cell->color(), text);
+    for (QWidget *w : {static_cast<QWidget *>(lbPMass), static_cast<QWidget *>(lbPAtNum),
+                       static_cast<QWidget *>(lbPName)}) {
         if (w->palette().color(QPalette::WindowText) == text)
             continue;
         QPalette pal = w->palette();
@@ -731,7 +731,11 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
         w->setPalette(pal);
     }
 
-    const TElement *element = ElemList ? ElemList->BySymbol(cell->caption()) : nullptr;
+    // A cell's tag is its atomic number (the group headers have none).
+    const int number = cell->tag();
+    const TElement *element = ElemList && number >= 1 && number <= ElementCount
+                                  ? &ElemList->Elements[std::size_t(number)]
+                                  : nullptr;
     if (!element)
         return;
     lbPName->setText(element->Name);
@@ -763,9 +767,12 @@ void TTableForm::showPicture(const QString &path)
 {
     QPixmap picture;
     if (path.isEmpty() || !picture.load(path)) {
-        imgAtom1->clear();
+        if (FPictureShown)
+            imgAtom1->clear();
+        FPictureShown = false;
         return;
     }
+    FPictureShown = true;
     const qreal ratio = imgAtom1->devicePixelRatioF();
     picture = picture.scaled(imgAtom1->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(ratio);
@@ -781,6 +788,7 @@ void TTableForm::tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, 
     pnHighlight->hide();
     lbContextInfo->hide();
     imgAtom1->clear();
+    FPictureShown = false;
     FLastHovered = nullptr;
 }
 

@@ -164,6 +164,7 @@ private:
     TElemDBPage *FElemDBPage = nullptr;
     QWidget *FLegendForm = nullptr;
     TPanel *FLastHovered = nullptr;
+    bool FPictureShown = false; // imgAtom1 holds a picture
     // The sizes lbContextInfo takes for its texts, in the font they were measured in.
     QHash<QString, QSize> FContextSizes;
     QFont FContextSizesFont;

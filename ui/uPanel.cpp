@@ -2,8 +2,12 @@
 
 #include "data/uColorSettings.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <functional>
+#include <unordered_map>
 
 TPanel::TPanel(QWidget *parent, const QString &name) : QLabel(parent)
 {
@@ -52,10 +56,47 @@ bool TPanel::event(QEvent *event)
 
 void TPanel::setColors(const QColor &background, const QColor &foreground)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, foreground);
-    setPalette(pal);
+    // A panel's own palette differs from the one it inherits only in these two colours. A
+    // recolouring sets one of a few hundred colour pairs on the 112 cells again and again,
+    // so each pair's palette is made once per inherited palette and then shared.
+    struct Key {
+        qint64 Base;
+        QRgb Background, Foreground;
+        bool operator==(const Key &o) const
+        {
+            return Base == o.Base && Background == o.Background && Foreground == o.Foreground;
+        }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &k) const
+        {
+            return std::hash<qint64>()(k.Base) ^ (std::size_t(k.Background) * 31u) ^
+                   (std::size_t(k.Foreground) * 1000003u);
+        }
+    };
+    static std::unordered_map<Key, QPalette, KeyHash> cache;
+    constexpr std::size_t MaxCached = 4096; // far more than the layouts and legends use
+
+    if (!background.isValid() || !foreground.isValid() || background.spec() != QColor::Rgb ||
+        foreground.spec() != QColor::Rgb) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::WindowText, foreground);
+        setPalette(pal);
+        return;
+    }
+    const QPalette inherited = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
+    const Key key{inherited.cacheKey(), background.rgba(), foreground.rgba()};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= MaxCached)
+            cache.clear();
+        QPalette pal = inherited;
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::WindowText, foreground);
+        it = cache.emplace(key, pal).first;
+    }
+    setPalette(it->second);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
