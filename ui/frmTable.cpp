@@ -235,8 +235,7 @@ void TTableForm::buildTableTab()
     QFont boldFont = lbContextInfo->font();
     boldFont.setBold(true);
     lbContextInfo->setFont(boldFont);
-    lbContextInfo->move(304, 45);
-    lbContextInfo->adjustSize(); // sized again whenever its text changes
+    lbContextInfo->move(304, 45); // hidden until a cell is hovered, sized for each text
 
     GroupBox6 = new QGroupBox(tr("Table options"), tsTable);
     GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
