@@ -62,9 +62,73 @@ struct TPendingStep {
 
 } // namespace
 
+namespace {
+
+// The same walk when its log lines would not be written: no steps to remember, the items
+// are read straight from the characters. The selection is filled in the same order, and
+// the outcome is the same as with the log (the indentation changes pair up to nothing).
+// With `closed` the text is read as if a ';' followed it.
+bool applyRangeItemsQuietly(TRange &selection, const QString &text, bool closed = false)
+{
+    const QChar *s = text.constData();
+    const int length = text.size();
+    const int size = closed ? length + 1 : length;
+    const auto charAt = [s, length](int i) { return i < length ? s[i].unicode() : ushort(';'); };
+    const auto isAt = [size, charAt](int i, char c) { return i < size && charAt(i) == ushort(c); };
+    const auto isDigitAt = [length, s](int i) {
+        return i < length && s[i].unicode() >= '0' && s[i].unicode() <= '9';
+    };
+    const auto number = [s, isDigitAt](int &i, int &value) {
+        if (!isDigitAt(i))
+            return false;
+        value = 0;
+        bool inRange = true;
+        for (; isDigitAt(i); ++i)
+            if (inRange) {
+                value = value * 10 + (s[i].unicode() - '0');
+                inRange = value <= kElementCount;
+            }
+        return inRange && value >= 1;
+    };
+    bool spansClosed = true; // every span before the last item was followed by ';'
+    int i = 0;
+    for (;;) {
+        if (isAt(i, ';'))
+            return spansClosed; // an empty item ends the expression
+        int first = 0;
+        if (!number(i, first))
+            return false;
+        while (isAt(i, ' '))
+            ++i;
+        if (isAt(i, ';')) {
+            selection[size_t(first)] = true;
+            if (i == size - 1)
+                return spansClosed;
+            ++i;
+        } else if (isAt(i, '-')) {
+            ++i;
+            int second = 0;
+            if (!number(i, second))
+                return false;
+            for (int n = std::min(first, second); n <= std::max(first, second); ++n)
+                selection[size_t(n)] = true;
+            if (i >= size - 1)
+                return isAt(i, ';') && spansClosed;
+            spansClosed = spansClosed && isAt(i, ';');
+            ++i;
+        } else {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
 bool ApplyRangeItems(TRange &selection, const QString &text)
 {
     const bool logging = DebugPasses(vlLow);
+    if (!logging)
+        return applyRangeItemsQuietly(selection, text);
     QVector<TPendingStep> pending;
     pending.reserve(std::min(text.size() / 2 + 1, 1024)); // an item and its ';' take two characters
     bool result = true;
@@ -141,11 +205,18 @@ bool ApplyRange(const QString &text)
     QString prepared = TrimBlanks(text);
     if (prepared.isEmpty())
         prepared = QStringLiteral("1-112;");
-    if (!prepared.endsWith(QLatin1Char(';')))
-        prepared += QLatin1Char(';');
+    const bool closed = prepared.endsWith(QLatin1Char(';'));
     TRange local{};
-    if (!ApplyRangeItems(local, prepared))
-        return false;
+    if (!DebugPasses(vlLow)) {
+        // The closing ';' is only needed in the log's copy of the text.
+        if (!applyRangeItemsQuietly(local, prepared, !closed))
+            return false;
+    } else {
+        if (!closed)
+            prepared += QLatin1Char(';');
+        if (!ApplyRangeItems(local, prepared))
+            return false;
+    }
     RangeSelection = local;
     return true;
 }

@@ -13,5 +13,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort(); // a rejected expression must leave the selection alone
     if (LogIndent != indent)
         std::abort();
+
+    // With and without the log lines the items are read by two walks: they must agree.
+    const QString text = fuzzText(data, size);
+    TRange logged{}, quiet{};
+    const bool loggedResult = ApplyRangeItems(logged, text);
+    const TVerboseLevel level = VerboseLevel;
+    VerboseLevel = vlNone;
+    const bool quietResult = ApplyRangeItems(quiet, text);
+    VerboseLevel = level;
+    if (loggedResult != quietResult || logged != quiet || LogIndent != indent)
+        std::abort();
+    // The same for the whole expression, whose closing ';' is only implied without the log.
+    const bool loggedWhole = ApplyRange(text);
+    const TRange loggedSelection = RangeSelection;
+    VerboseLevel = vlNone;
+    const bool quietWhole = ApplyRange(text);
+    VerboseLevel = level;
+    if (loggedWhole != quietWhole || (loggedWhole && loggedSelection != RangeSelection))
+        std::abort();
     return 0;
 }

@@ -45,10 +45,13 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QList<int>, elements);
-        SelectAllRange();
-        QVERIFY(ApplyRange(text));
-        QCOMPARE(selected(), elements);
-        QCOMPARE(LogIndent, 0);
+        for (TVerboseLevel level : {vlLow, vlNone}) { // with and without its log lines
+            VerboseLevel = level;
+            SelectAllRange();
+            QVERIFY(ApplyRange(text));
+            QCOMPARE(selected(), elements);
+            QCOMPARE(LogIndent, 0);
+        }
     }
 
     void invalid_data()
@@ -80,6 +83,45 @@ private slots:
                  qPrintable(log.text()));
         QCOMPARE(selected(), (QList<int>{3, 4}));
         QCOMPARE(LogIndent, 0);
+
+        VerboseLevel = vlNone; // the same outcome when the log lines are not written
+        QVERIFY(!ApplyRange(text));
+        QCOMPARE(selected(), (QList<int>{3, 4}));
+        QCOMPARE(LogIndent, 0);
+    }
+
+    // Without a log the items are read by a walk of their own: on any text it must reach
+    // the same outcome and the same selection as the logged one.
+    void quietWalkAgreesWithLoggedOne()
+    {
+        QRandomGenerator random(20261230);
+        const char alphabet[] = "0123456789;;;---  x";
+        DebugSetSink([](const QByteArray &) {});
+        for (int round = 0; round < 5000; ++round) {
+            QString text;
+            const int length = int(random.bounded(1, 24));
+            for (int k = 0; k < length; ++k)
+                text += QLatin1Char(alphabet[random.bounded(int(sizeof alphabet) - 1)]);
+            TRange logged{}, quiet{};
+            VerboseLevel = vlFull;
+            const bool loggedResult = ApplyRangeItems(logged, text);
+            QCOMPARE(LogIndent, 0);
+            VerboseLevel = vlNone;
+            const bool quietResult = ApplyRangeItems(quiet, text);
+            QCOMPARE(LogIndent, 0);
+            QVERIFY2(loggedResult == quietResult && logged == quiet, qPrintable(text));
+
+            // The whole expression, where the closing ';' is only implied without the log.
+            VerboseLevel = vlFull;
+            SelectAllRange();
+            const bool loggedWhole = ApplyRange(text);
+            const TRange loggedSelection = RangeSelection;
+            VerboseLevel = vlNone;
+            SelectAllRange();
+            const bool quietWhole = ApplyRange(text);
+            QVERIFY2(loggedWhole == quietWhole && loggedSelection == RangeSelection, qPrintable(text));
+        }
+        DebugSetSink(nullptr);
     }
 
     void logShowsNestedSteps()
