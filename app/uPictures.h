@@ -6,6 +6,9 @@
 
 // The first of directory + symbol + ".jpg", ".jpeg", ".png", ".gif" that is an existing
 // file, or an empty text. A "/" is put between directory and name when missing.
+// What the names are is remembered per directory for as long as the directory's entries
+// stay the same (its identity and time stamps tell), so a repeated lookup costs one stat()
+// of the directory; symbolic links among the names are followed anew every time.
 QString SearchPictureIn(const QString &directory, const QString &symbol);
 
 // The directories searched, in order: the user's pictures directory, the program's

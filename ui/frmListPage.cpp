@@ -438,30 +438,98 @@ void TListPage::FillList()
 {
     lvList->clear();
     const int index = cbxSort->currentIndex();
-    if (index >= 0 && index < kSortItemCount)
-        lvList->headerItem()->setText(2, sortColumnCaption(index));
+    const bool known = index >= 0 && index < kSortItemCount;
+    if (known)
+        showSortCaption(index);
     btnAdd->setEnabled(false);
     btnWikipedia->setEnabled(false);
     if (!ElemList)
         return;
 
     const bool filtered = cbListApplyFilter->isChecked();
+    const QVector<QStringList> *texts = known ? &rowTexts(index) : nullptr;
     QList<QTreeWidgetItem *> rows;
     rows.reserve(ElementCount);
     for (int pos = 1; pos <= ElementCount; ++pos) {
         const TElement &e = ElemList->SortedElements[pos];
         if (filtered && !ElemList->IsFiltered(e.Number))
             continue;
-        QStringList texts{QString::number(e.Number), e.ShortName};
-        if (index >= 0 && index < kFirstPropertyItem)
-            texts << e.Name;
-        else if (index >= kFirstPropertyItem && index < kSortItemCount)
-            texts << PropertyText(e, TPropertyId(index - kFirstPropertyItem));
-        rows << new QTreeWidgetItem(texts);
+        if (texts && e.Number >= 1 && e.Number <= ElementCount)
+            rows << new QTreeWidgetItem(texts->at(e.Number));
+        else
+            rows << new QTreeWidgetItem(QStringList{QString::number(e.Number), e.ShortName});
     }
     lvList->addTopLevelItems(rows);
-    lvList->setColumnWidth(0, 50);
-    lvList->setColumnWidth(1, 50);
+    setNarrowColumns();
+}
+
+const QVector<QStringList> &TListPage::rowTexts(int sortItem)
+{
+    static_assert(std::tuple_size<decltype(FRowTexts)>::value == 1 + PropertyCount,
+                  "one set of rows for the name and one per property");
+    Q_ASSERT(ElemList && sortItem >= 0 && sortItem < kSortItemCount);
+    if (FRowTextsOf != ElemList) {
+        for (QVector<QStringList> &set : FRowTexts)
+            set.clear();
+        FRowTextsOf = ElemList;
+    }
+    QVector<QStringList> &names = FRowTexts[0];
+    if (names.isEmpty()) {
+        names.resize(ElementCount + 1);
+        for (int n = 1; n <= ElementCount; ++n) {
+            const TElement &e = ElemList->Elements[n];
+            names[n] = QStringList{QString::number(e.Number), e.ShortName, e.Name};
+        }
+    }
+    if (sortItem < kFirstPropertyItem)
+        return names;
+    const auto id = TPropertyId(sortItem - kFirstPropertyItem);
+    QVector<QStringList> &values = FRowTexts[1 + id];
+    if (values.isEmpty()) {
+        values.resize(ElementCount + 1);
+        for (int n = 1; n <= ElementCount; ++n) {
+            values[n] = names[n]; // the number and symbol texts are shared
+            values[n][2] = PropertyText(ElemList->Elements[n], id);
+        }
+    }
+    return values;
+}
+
+void TListPage::showSortCaption(int sortItem)
+{
+    if (sortItem != FCaptionItem) {
+        FCaption = sortColumnCaption(sortItem);
+        FCaptionItem = sortItem;
+    }
+    QTreeWidgetItem *header = lvList->headerItem();
+    if (header->text(2) != FCaption)
+        header->setText(2, FCaption);
+}
+
+// Asking the header for a width, or setting one, lays the header out at once, which the
+// event loop does anyway after the list changed. So the widths are set again only after the
+// header reported a change of them.
+void TListPage::setNarrowColumns()
+{
+    constexpr int kWidth = 50;
+    if (!FNarrowColumnsWatched) {
+        QHeaderView *header = lvList->header();
+        connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+            if (logical <= 1 && size != kWidth)
+                FNarrowColumns = false;
+            // A hidden column keeps its width aside, and a change of that is not reported:
+            // from then on the widths are set on every fill.
+            if (logical <= 1 && size == 0)
+                FNarrowColumnsAlways = true;
+        });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] { FNarrowColumns = false; });
+        FNarrowColumnsWatched = true;
+    }
+    if (FNarrowColumns && !FNarrowColumnsAlways)
+        return;
+    lvList->setColumnWidth(0, kWidth);
+    lvList->setColumnWidth(1, kWidth);
+    FNarrowColumns = true;
 }
 
 void TListPage::cbxSortChange()

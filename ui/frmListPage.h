@@ -5,6 +5,11 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +22,7 @@ class QTabWidget;
 class QTreeWidget;
 class QWidget;
 class TElecDistDisplay;
+class TElemList;
 class TPanel;
 class TTableForm;
 struct TElement;
@@ -140,10 +146,26 @@ private:
     void showElecConf();
     void showPicture(const TElement &e);
     void fitPicture();
+    const QVector<QStringList> &rowTexts(int sortItem);
+    void showSortCaption(int sortItem);
+    void setNarrowColumns();
 
     TTableForm *FForm;
     QWidget *FPage;
     TElecDistDisplay *FElecDist = nullptr;
     QMetaObject::Connection FDblClick;
     QPixmap FPicture; // the loaded picture, unscaled
+
+    // The list's row texts (number, symbol, third column) by atomic number, for each third
+    // column: the name, then the eleven properties. Made from FRowTextsOf the first time the
+    // column is shown; element data and interface language do not change while the program
+    // runs.
+    std::array<QVector<QStringList>, 12> FRowTexts;
+    const TElemList *FRowTextsOf = nullptr;
+    int FCaptionItem = -1; // the sort item FCaption was made for
+    QString FCaption;
+    // The number and symbol columns have their width: set by FillList, unchanged since.
+    bool FNarrowColumns = false;
+    bool FNarrowColumnsWatched = false;
+    bool FNarrowColumnsAlways = false; // a column was hidden: set them on every fill
 };

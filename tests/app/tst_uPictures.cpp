@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 class TestPictures : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,42 @@ class TestPictures : public QObject
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("x");
+    }
+
+    // Sets the directory's access and modification times to one fixed time long past, as for
+    // a directory nobody has changed for a while (its change time stays the present).
+    static void age(const QString &dir)
+    {
+        timespec times[2];
+        times[0].tv_sec = 1577836800; // 1 January 2020
+        times[0].tv_nsec = 0;
+        times[1] = times[0];
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), times, 0) == 0);
+    }
+
+    // In `dir`: "+name" writes a file, "-name" removes it, "dname" makes a directory and
+    // "rname" removes one.
+    static void apply(const QString &dir, const QStringList &changes)
+    {
+        for (const QString &c : changes) {
+            const QString path = dir + c.mid(1);
+            switch (c.at(0).unicode()) {
+            case '+':
+                touch(path);
+                break;
+            case '-':
+                QVERIFY(QFile::remove(path));
+                break;
+            case 'd':
+                QVERIFY(QDir().mkdir(path));
+                break;
+            case 'r':
+                QVERIFY(QDir().rmdir(path));
+                break;
+            default:
+                QFAIL(qPrintable(QStringLiteral("unknown change ") + c));
+            }
+        }
     }
 
     // The directories the search finds nothing in unless a test puts a file there.
@@ -184,6 +224,154 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.at(0).endsWith(QStringLiteral("*** ERROR: Can't find picture for \"Fe\"!")),
                  qPrintable(lines.at(0)));
+    }
+
+    // A lookup after the directory's entries changed sees the change, whether the directory
+    // had not changed for a while before the first lookup ("settled") or had just changed.
+    void changeAfterLookup_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QStringList>("before");  // see apply()
+        QTest::addColumn<QString>("first");       // found by the first lookup
+        QTest::addColumn<QStringList>("changes"); // see apply()
+        QTest::addColumn<QString>("expected");    // found afterwards
+        for (bool settled : {false, true}) {
+            const char *when = settled ? "settled" : "fresh";
+            QTest::addRow("%s, picture added", when)
+                << settled << QStringList{} << "" << QStringList{"+Fe.png"} << "Fe.png";
+            QTest::addRow("%s, picture removed", when)
+                << settled << QStringList{"+Fe.png"} << "Fe.png" << QStringList{"-Fe.png"} << "";
+            QTest::addRow("%s, earlier extension added", when)
+                << settled << QStringList{"+Fe.png"} << "Fe.png" << QStringList{"+Fe.jpg"} << "Fe.jpg";
+            QTest::addRow("%s, first of two removed", when) << settled << QStringList{"+Fe.jpg", "+Fe.gif"}
+                                                            << "Fe.jpg" << QStringList{"-Fe.jpg"} << "Fe.gif";
+            QTest::addRow("%s, picture replaced by a directory", when)
+                << settled << QStringList{"+Fe.png"} << "Fe.png" << QStringList{"-Fe.png", "dFe.png"} << "";
+            QTest::addRow("%s, directory replaced by a picture", when)
+                << settled << QStringList{"dFe.jpg", "+Fe.gif"} << "Fe.gif"
+                << QStringList{"rFe.jpg", "+Fe.jpg"} << "Fe.jpg";
+        }
+    }
+    void changeAfterLookup()
+    {
+        QFETCH(bool, settled);
+        QFETCH(QStringList, before);
+        QFETCH(QString, first);
+        QFETCH(QStringList, changes);
+        QFETCH(QString, expected);
+        const QString dir = systemPics("/usr/share/quelvara/pics/");
+        apply(dir, before);
+        if (settled)
+            age(dir);
+        const auto path = [&](const QString &name) { return name.isEmpty() ? QString() : dir + name; };
+        QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), path(first));
+        QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), path(first)); // nothing changed
+        apply(dir, changes);
+        QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), path(expected));
+        QCOMPARE(GetPicturePath(QStringLiteral("Fe")), path(expected));
+    }
+
+    // A picture that is a symbolic link is found as long as its target is a file, also when
+    // only the target changes and the directory holding the link stays the same.
+    void linkTargetChanges_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<bool>("targetFirst"); // the target exists at the first lookup
+        for (bool settled : {false, true}) {
+            const char *when = settled ? "settled" : "fresh";
+            QTest::addRow("%s, target removed", when) << settled << true;
+            QTest::addRow("%s, target made", when) << settled << false;
+        }
+    }
+    void linkTargetChanges()
+    {
+        QFETCH(bool, settled);
+        QFETCH(bool, targetFirst);
+        const QString dir = systemPics("/usr/share/quelvara/pics/");
+        const QString target = systemPics("/elsewhere/iron.png");
+        const QString link = dir + QStringLiteral("Fe.jpg");
+        const QString file = dir + QStringLiteral("Fe.png");
+        QFile::remove(target);
+        if (targetFirst)
+            touch(target);
+        QVERIFY(QFile::link(target, link));
+        touch(file);
+        if (settled)
+            age(dir);
+        bool present = targetFirst;
+        QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), present ? link : file);
+        QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), present ? link : file); // nothing changed
+        for (int k = 0; k < 2; ++k) {
+            present = !present;
+            if (present)
+                touch(target);
+            else
+                QVERIFY(QFile::remove(target));
+            QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), present ? link : file);
+        }
+        QFile::remove(target);
+    }
+
+    // The directory goes away after a lookup, or another one takes its place.
+    void directoryChanges_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QString>("change"); // "remove", "remake" (empty) or "replace"
+        QTest::addColumn<QString>("expected");
+        for (bool settled : {false, true}) {
+            const char *when = settled ? "settled" : "fresh";
+            QTest::addRow("%s, removed", when) << settled << "remove"
+                                               << "";
+            QTest::addRow("%s, removed and made again", when) << settled << "remake"
+                                                              << "";
+            // The other directory has the same modification time and its own picture.
+            QTest::addRow("%s, replaced by another", when) << settled << "replace"
+                                                           << "Fe.gif";
+        }
+    }
+    void directoryChanges()
+    {
+        QFETCH(bool, settled);
+        QFETCH(QString, change);
+        QFETCH(QString, expected);
+        const QString dir = systemPics("/usr/share/quelvara/pics/");
+        const QString other = systemPics("/usr/share/quelvara/other/");
+        QDir(other).removeRecursively();
+        touch(dir + QStringLiteral("Fe.png"));
+        touch(other + QStringLiteral("Fe.gif"));
+        if (settled) {
+            age(dir);
+            age(other);
+        }
+        QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), dir + QStringLiteral("Fe.png"));
+        QVERIFY(QDir(dir).removeRecursively());
+        if (change == QLatin1String("remake"))
+            QVERIFY(QDir().mkpath(dir));
+        else if (change == QLatin1String("replace"))
+            QVERIFY(QDir().rename(other, dir));
+        QCOMPARE(SearchPictureIn(dir, QStringLiteral("Fe")), expected.isEmpty() ? QString() : dir + expected);
+        QDir(other).removeRecursively();
+    }
+
+    // The log says every time that nothing was found, and what every directory gave.
+    void notFoundLogEveryLookup()
+    {
+        for (const char *d :
+             {"/home/.quelvara/pics", "/usr/share/quelvara/pics", "/usr/local/share/quelvara/pics"})
+            age(systemPics(d));
+        testsupport::LogCapture log;
+        VerboseLevel = vlHigh;
+        QCOMPARE(GetPicturePath(QStringLiteral("Fe")), QString());
+        const QStringList first = log.lines();
+        log.clear();
+        QCOMPARE(GetPicturePath(QStringLiteral("Fe")), QString());
+        const QStringList second = log.lines();
+        QCOMPARE(first.size(), 5);
+        QCOMPARE(second.size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(second.at(i).mid(second.at(i).indexOf(QLatin1Char(']'))),
+                     first.at(i).mid(first.at(i).indexOf(QLatin1Char(']'))));
+        QVERIFY(second.last().endsWith(QStringLiteral("*** ERROR: Can't find picture for \"Fe\"!")));
     }
 
     void resultIsNormalised()

@@ -309,6 +309,26 @@ private slots:
         QCOMPARE(lv->topLevelItem(row)->text(0), QString::number(ElemList->BySymbol(symbol)->Number));
     }
 
+    // Each sort keeps its own caption and texts when the sorts are shown in turn.
+    void sortsInTurn()
+    {
+        const struct {
+            int sort;
+            const char *caption;
+            const char *iron;
+        } steps[] = {{5, "Melting point", "1811"},      {4, "Mass", "55.845"},
+                     {5, "Melting point", "1811"},      {0, "Name", "Iron"},
+                     {13, "Electronegativity", "1.83"}, {1, "Name", "Iron"}};
+        QTreeWidget *lv = FPage->lvList;
+        for (const auto &step : steps) {
+            FPage->cbxSort->setCurrentIndex(step.sort);
+            QCOMPARE(lv->headerItem()->text(2), QLatin1String(step.caption));
+            const QTreeWidgetItem *iron = lv->topLevelItem(rowOf(lv, QStringLiteral("Fe")));
+            QVERIFY(iron);
+            QCOMPARE(iron->text(2), QLatin1String(step.iron));
+        }
+    }
+
     void rowsFollowSortOrder_data()
     {
         QTest::addColumn<int>("sort");
@@ -394,6 +414,56 @@ private slots:
         FPage->cbListApplyFilter->setChecked(false);
         FPage->FillList();
         QCOMPARE(FPage->lvList->topLevelItemCount(), 112);
+    }
+
+    // The first fill under a sort shows only the elements the filters let through; those
+    // left out have their texts all the same once the filters are off.
+    void filteredBeforeAll()
+    {
+        TFilter f;
+        f.Kind = fkMass; // leaves out the masses from 50 to 60
+        f.Min = 50;
+        f.Max = 60;
+        ElemList->AddFilter(f);
+        FPage->cbListApplyFilter->setChecked(true);
+        FPage->cbxSort->setCurrentIndex(4); // mass, not shown before
+        QCOMPARE(rowOf(FPage->lvList, QStringLiteral("Fe")), -1);
+        FPage->cbListApplyFilter->setChecked(false);
+        FPage->FillList();
+        QCOMPARE(FPage->lvList->topLevelItemCount(), 112);
+        const QTreeWidgetItem *iron = FPage->lvList->topLevelItem(rowOf(FPage->lvList, QStringLiteral("Fe")));
+        QVERIFY(iron);
+        QCOMPARE(iron->text(0), QStringLiteral("26"));
+        QCOMPARE(iron->text(2), QStringLiteral("55.845"));
+    }
+
+    // Every fill gives the number and symbol columns their width back, however it changed.
+    void fillRestoresColumnWidths_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("hidden"); // resized while hidden, shown after the fill
+        QTest::addRow("number column widened") << 0 << 80 << false;
+        QTest::addRow("symbol column narrowed") << 1 << 20 << false;
+        QTest::addRow("hidden number column widened") << 0 << 80 << true;
+    }
+    void fillRestoresColumnWidths()
+    {
+        QFETCH(int, column);
+        QFETCH(int, width);
+        QFETCH(bool, hidden);
+        QTreeWidget *lv = FPage->lvList;
+        if (hidden) {
+            lv->hideColumn(column);
+            FPage->FillList();
+        }
+        lv->setColumnWidth(column, width);
+        FPage->FillList();
+        if (hidden)
+            lv->showColumn(column);
+        QCOMPARE(lv->columnWidth(column), 50);
+        QCOMPARE(lv->columnWidth(1 - column), 50);
+        QCOMPARE(lv->columnWidth(2), 135);
     }
 
     // --- selection and the description ---
