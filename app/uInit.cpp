@@ -178,12 +178,20 @@ int ExpandPath(const QString &path, QString &result)
 
 QString GetProgramDir()
 {
+    // The program's own file is where it was started from for the whole run (the picture
+    // search asks on every hover), so the first answer is kept.
+    static QString known;
+    if (!known.isEmpty())
+        return known;
     QString exe = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     if (exe.isEmpty() && QCoreApplication::instance())
         exe = QCoreApplication::applicationFilePath();
+    if (exe.isEmpty())
+        return QStringLiteral("/");
     QString dir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1).trimmed();
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
+    known = dir;
     return dir;
 }
 
