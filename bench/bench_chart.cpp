@@ -1,5 +1,7 @@
 // Time of a full rebuild of the chart (the series discarded, then RefreshChart), as every
-// change of property, labels, lines, categories, range or filters does it.
+// change of property, labels, lines, categories, range or filters does it: with the same
+// settings every time, and alternating between two Y properties, so that the points, their
+// number and their labels change on every rebuild.
 // Floor: a bare QChart rebuilt directly with the same points and labels (floorchart.h).
 //   ./bench/bench_chart -iterations 200
 #include "bench/benchmain.h"
@@ -9,10 +11,20 @@
 
 #include <QComboBox>
 #include <QLayout>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <QtCharts/QChartView>
 
 #include <memory>
+
+// What follows a rebuild on screen: the posted events (the chart's layout, the scene's
+// update, the labels' placement), then the drawing of the chart. A repaint of the top-level
+// widget would not draw the chart view's viewport, only the widgets around it.
+static void drawOnScreen(QtCharts::QChartView *view)
+{
+    QCoreApplication::sendPostedEvents();
+    view->viewport()->repaint();
+}
 
 class BenchChart : public QObject
 {
@@ -27,11 +39,14 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("labels");
         QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("otherY"); // the Y property of every second rebuild, -1 for none
         QTest::addColumn<bool>("isFloor");
-        BENCH_PAIR("first chart", 0 << 0 << 0 << false);
-        BENCH_PAIR("112 points, names", 0 << 1 << 1 << false);
-        BENCH_PAIR("first chart, on screen", 0 << 0 << 0 << true);
-        BENCH_PAIR("112 points, names, on screen", 0 << 1 << 1 << true);
+        BENCH_PAIR("first chart", 0 << 0 << 0 << false << -1);
+        BENCH_PAIR("112 points, names", 0 << 1 << 1 << false << -1);
+        BENCH_PAIR("first chart, on screen", 0 << 0 << 0 << true << -1);
+        BENCH_PAIR("112 points, names, on screen", 0 << 1 << 1 << true << -1);
+        BENCH_PAIR("names, Y mass / melting point", 0 << 1 << 1 << false << int(cpMeltingPoint));
+        BENCH_PAIR("names, Y mass / melting point, on screen", 0 << 1 << 1 << true << int(cpMeltingPoint));
     }
     void rebuild()
     {
@@ -39,6 +54,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, labels);
         QFETCH(bool, shown);
+        QFETCH(int, otherY);
         QFETCH(bool, isFloor);
         auto widget = std::make_unique<QWidget>();
         widget->resize(1006, 540);
@@ -57,14 +73,26 @@ private slots:
         }
         QCOMPARE(page->chartSeries()->Points.size(), 112);
 
-        if (isFloor) {
-            QVector<QPointF> points;
-            QStringList texts;
+        // Rebuilds with the Y property `y` (even ones) and `otherY` (odd ones); the combo box
+        // is set without its handler, which would also set the axis captions.
+        const int ys[2] = {y, otherY < 0 ? y : otherY};
+        QVector<QPointF> points[2];
+        QStringList texts[2];
+        for (int k = 1; k >= 0; --k) {
+            if (ys[k] != page->cbxYAxis->currentIndex())
+                page->cbxYAxis->setCurrentIndex(ys[k]);
             for (const TChartPoint &p : page->chartSeries()->Points) {
-                points << QPointF(p.X, p.Y);
+                points[k] << QPointF(p.X, p.Y);
                 if (labels != cmNone)
-                    texts << page->chartSeries()->MarkText(p);
+                    texts[k] << page->chartSeries()->MarkText(p);
             }
+        }
+        QCOMPARE(points[0].size(), 112);
+        if (otherY >= 0)
+            QVERIFY(points[1].size() < 112);
+        int round = 0;
+
+        if (isFloor) {
             auto floorWidget = std::make_unique<QWidget>();
             floorWidget->resize(page->Chart->size());
             bench::FloorChart floor(floorWidget.get(), page->Chart->size());
@@ -74,20 +102,26 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowExposed(floorWidget.get()));
             }
             QBENCHMARK {
-                floor.Rebuild(points, texts);
+                round ^= otherY >= 0 ? 1 : 0;
+                floor.Rebuild(points[round], texts[round]);
                 if (shown)
-                    floorWidget->repaint();
+                    drawOnScreen(floor.view());
             }
             return;
         }
 
         QBENCHMARK {
+            round ^= otherY >= 0 ? 1 : 0;
+            if (otherY >= 0) {
+                const QSignalBlocker block(page->cbxYAxis);
+                page->cbxYAxis->setCurrentIndex(ys[round]);
+            }
             page->DiscardChartSeries();
             page->RefreshChart();
             if (shown)
-                widget->repaint(); // the layout and drawing that follow the rebuild on screen
+                drawOnScreen(page->Chart);
         }
-        QCOMPARE(page->chartSeries()->Points.size(), 112);
+        QCOMPARE(page->chartSeries()->Points.size(), points[round].size());
     }
 };
 

@@ -80,6 +80,24 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 };
 
+// A point's label box: the brush inside a frame of the pen's colour and width. Drawn as two
+// fills, which cover the same pixels as the outlined rectangle of QGraphicsRectItem but cost
+// a fraction of it: the raster engine strokes an outline span by span.
+class TLabelBox : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        const QRectF r = rect();
+        const QPen &frame = pen();
+        const qreal half = frame.style() == Qt::NoPen ? 0.0 : std::max<qreal>(frame.widthF(), 1.0) / 2;
+        if (half > 0)
+            painter->fillRect(r.adjusted(-half, -half, half, half), frame.brush());
+        painter->fillRect(r.adjusted(half, half, -half, -half), brush());
+    }
+};
+
 QString unitText(int property)
 {
     switch (property) {
@@ -157,18 +175,6 @@ void axisRange(bool any, qreal dataMin, qreal dataMax, bool useMin, qreal min, b
     }
 }
 
-// The chart lays out every tick of an axis at once: the interval left from a narrow range
-// would give a wide one millions of ticks (minutes and gigabytes). The interval is raised
-// before the range widens; updateTickIntervals then sets the one that fits the chart, which
-// is never smaller.
-void setAxisRange(QValueAxis *axis, qreal lo, qreal hi)
-{
-    const qreal interval = niceInterval(hi - lo, 12);
-    if (interval > axis->tickInterval())
-        axis->setTickInterval(interval);
-    axis->setRange(lo, hi);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -235,6 +241,29 @@ QString TChartSeries::MarkText(const TChartPoint &point) const
     }
 }
 
+void TChartSeries::Reset(bool drawLines, int markStyle)
+{
+    Points.clear(); // keeps its capacity for the new points
+    DrawLines = drawLines;
+    MarkStyle = markStyle;
+}
+
+namespace {
+
+// Gives the series these points unless it has exactly them already: every replace makes the
+// chart compute the series' geometry again.
+void replacePoints(QXYSeries *series, const QVector<QPointF> &points)
+{
+    const QVector<QPointF> old = series->pointsVector();
+    bool same = old.size() == points.size();
+    for (int i = 0; same && i < points.size(); ++i)
+        same = old[i].x() == points[i].x() && old[i].y() == points[i].y();
+    if (!same)
+        series->replace(points);
+}
+
+} // namespace
+
 void TChartSeries::Commit()
 {
     if (!FChart || !Line || !Marks || !UnknownMarks)
@@ -246,9 +275,11 @@ void TChartSeries::Commit()
         all.append(QPointF(p.X, p.Y));
         (p.Color == kUnknownColor ? unknown : known).append(QPointF(p.X, p.Y));
     }
-    Line->replace(all);
-    Marks->replace(known);
-    UnknownMarks->replace(unknown);
+    replacePoints(Line, all);
+    replacePoints(Marks, known);
+    replacePoints(UnknownMarks, unknown);
+    if (Line->isVisible() != DrawLines)
+        Line->setVisible(DrawLines);
     for (QXYSeries *s : {static_cast<QXYSeries *>(Line), static_cast<QXYSeries *>(Marks),
                          static_cast<QXYSeries *>(UnknownMarks)}) {
         if (s->chart())
@@ -260,28 +291,54 @@ void TChartSeries::Commit()
             s->attachAxis(FAxisY);
     }
 
-    qDeleteAll(LabelBoxes); // children of the layer; their text items go with them
-    LabelBoxes.clear();
-    LabelTexts.clear();
-    if (MarkStyle < cmNames || MarkStyle > cmYValues || !FLabelLayer)
+    // One label per point: the surplus ones go hidden to the spares, missing ones come from
+    // there or are made; a label changes only where its text or font differs.
+    const bool marks = MarkStyle >= cmNames && MarkStyle <= cmYValues && FLabelLayer;
+    const int wanted = marks ? Points.size() : 0;
+    while (LabelBoxes.size() > wanted) {
+        LabelBoxes.constLast()->setVisible(false);
+        FSpareBoxes.append(LabelBoxes.takeLast());
+        FSpareTexts.append(LabelTexts.takeLast());
+    }
+    if (wanted == 0)
         return;
     QFont font = FChart->font();
     font.setPointSizeF(std::max<qreal>(font.pointSizeF() - 1.0, 6.0));
-    QPen framePen(Qt::white);
-    framePen.setWidthF(1.0);
-    LabelBoxes.reserve(Points.size());
-    LabelTexts.reserve(Points.size());
-    for (const TChartPoint &p : Points) {
-        auto *box = new QGraphicsRectItem(FLabelLayer);
+    if (font != FLabelFont) {
+        FLabelFont = font;
+        for (QGraphicsSimpleTextItem *text : qAsConst(LabelTexts))
+            text->setFont(font);
+    }
+    LabelBoxes.reserve(wanted);
+    LabelTexts.reserve(wanted);
+    while (LabelBoxes.size() < wanted) {
+        if (!FSpareBoxes.isEmpty()) {
+            QGraphicsSimpleTextItem *text = FSpareTexts.takeLast();
+            if (text->font() != FLabelFont)
+                text->setFont(FLabelFont);
+            LabelBoxes.append(FSpareBoxes.takeLast()); // shown again when placed inside the plot
+            LabelTexts.append(text);
+            continue;
+        }
+        auto *box = new TLabelBox(FLabelLayer);
         auto *text = new QGraphicsSimpleTextItem(box);
-        text->setFont(font); // before the text, which is then laid out once
-        text->setText(MarkText(p));
+        text->setFont(FLabelFont); // before the text, which is then laid out once
         text->setBrush(Qt::white);
-        box->setRect(text->boundingRect().adjusted(-2, -1, 2, 1));
         box->setBrush(kMarkColor);
+        QPen framePen(Qt::white);
+        framePen.setWidthF(1.0);
         box->setPen(framePen);
         LabelBoxes.append(box);
         LabelTexts.append(text);
+    }
+    for (int i = 0; i < wanted; ++i) {
+        QGraphicsSimpleTextItem *text = LabelTexts[i];
+        const QString mark = MarkText(Points[i]);
+        if (text->text() != mark)
+            text->setText(mark);
+        const QRectF r = text->boundingRect().adjusted(-2, -1, 2, 1);
+        if (LabelBoxes[i]->rect() != r)
+            LabelBoxes[i]->setRect(r);
     }
     PlaceLabels();
 }
@@ -315,6 +372,8 @@ TChartPage::~TChartPage()
 {
     delete FChartSeries;
     FChartSeries = nullptr;
+    delete FSpareSeries;
+    FSpareSeries = nullptr;
 }
 
 QChart *TChartPage::chart() const
@@ -663,7 +722,11 @@ void TChartPage::dropSeries()
 {
     hideToolTip();
     FPressedPoint = -1;
-    delete FChartSeries;
+    if (!FChartSeries)
+        return;
+    // Its Qt series and labels stay on the chart until the next drawing refills them.
+    delete FSpareSeries;
+    FSpareSeries = FChartSeries;
     FChartSeries = nullptr;
 }
 
@@ -676,9 +739,15 @@ void TChartPage::CreateChartSeries()
     FExtent.UseYMin = false;
     hideToolTip();
     FPressedPoint = -1;
-    delete FChartSeries;
-    FChartSeries =
-        new TChartSeries(FChart, FAxisX, FAxisY, cbDrawLines->isChecked(), cbxChartLabels->currentIndex());
+    if (!FChartSeries) {
+        FChartSeries = FSpareSeries;
+        FSpareSeries = nullptr;
+    }
+    if (FChartSeries)
+        FChartSeries->Reset(cbDrawLines->isChecked(), cbxChartLabels->currentIndex());
+    else
+        FChartSeries = new TChartSeries(FChart, FAxisX, FAxisY, cbDrawLines->isChecked(),
+                                        cbxChartLabels->currentIndex());
 }
 
 void TChartPage::EndChartUpdate()
@@ -708,6 +777,8 @@ void TChartPage::RefreshChart()
     const int y = cbxYAxis->currentIndex();
     const bool applyFilters = cbChartApplyFilters->isChecked();
     const bool showUnknown = cbChartUnknowVal->isChecked();
+    const bool names = cbxChartLabels->currentIndex() == cmNames;
+    const std::array<bool, ChartCategoryCount> categories = checkedCategories();
     if (ElemList && x >= 0 && y >= 0 && x < ChartPropertyCount && y < ChartPropertyCount) {
         for (int i = 1; i <= ElementCount; ++i) {
             if (applyFilters && !ElemList->IsFiltered(i))
@@ -720,12 +791,11 @@ void TChartPage::RefreshChart()
             else if (x == cpBoilingPoint && y == cpFirstIonisation)
                 yKnown = true;
             if (xKnown && yKnown)
-                AddChartPoint(i, ChartValue(x, i), yValue);
+                addPoint(i, ChartValue(x, i), yValue, false, categories, names);
             else if (showUnknown)
-                AddChartPoint(i, ChartValue(x, i), yValue, true);
+                addPoint(i, ChartValue(x, i), yValue, true, categories, names);
         }
     }
-    FChartSeries->Commit();
 
     {
         // The stored bounds are shown, not applied: the rebuild left them switched off.
@@ -735,17 +805,33 @@ void TChartPage::RefreshChart()
         sedXEnd->setValue(FExtent.XMax);
         sedYEnd->setValue(FExtent.YMax);
     }
-    zoomFull();
+    // The axes first, so that the labels are placed once, in the new ranges.
+    zoomFull(false);
+    FChartSeries->Commit();
 }
 
 void TChartPage::AddChartPoint(int index, double x, double y, bool unknownValue)
 {
     ensureChart();
+    addPoint(index, x, y, unknownValue, checkedCategories(), cbxChartLabels->currentIndex() == cmNames);
+}
+
+std::array<bool, ChartCategoryCount> TChartPage::checkedCategories() const
+{
+    std::array<bool, ChartCategoryCount> checked{};
+    for (int c = 0; c < ChartCategoryCount && c < clbRange->count(); ++c)
+        checked[c] = clbRange->item(c)->checkState() == Qt::Checked;
+    return checked;
+}
+
+void TChartPage::addPoint(int index, double x, double y, bool unknownValue,
+                          const std::array<bool, ChartCategoryCount> &categories, bool names)
+{
     if (!FChartSeries || !ElemList || index < 1 || index > ElementCount || !RangeSelection[index])
         return;
     bool found = false;
     for (int c = 0; c < ChartCategoryCount && !found; ++c)
-        found = clbRange->item(c)->checkState() == Qt::Checked && InChartCategory(c, index);
+        found = categories[c] && InChartCategory(c, index);
     if (!found)
         return;
     const TElement &e = ElemList->Elements[index];
@@ -753,7 +839,7 @@ void TChartPage::AddChartPoint(int index, double x, double y, bool unknownValue)
     p.Number = index;
     p.X = x;
     p.Y = y;
-    p.Label = cbxChartLabels->currentIndex() == cmNames ? e.Name : e.ShortName;
+    p.Label = names ? e.Name : e.ShortName;
     p.Color = unknownValue ? kUnknownColor : kPointColor;
     FChartSeries->Append(p);
 }
@@ -787,7 +873,7 @@ void TChartPage::setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *a
     unit->setText(unitText(property));
 }
 
-void TChartPage::zoomFull()
+void TChartPage::zoomFull(bool placeLabels)
 {
     if (!FAxisX || !FAxisY)
         return;
@@ -807,32 +893,57 @@ void TChartPage::zoomFull()
             }
         }
     }
+    int xTicks = 0, yTicks = 0;
+    tickCounts(xTicks, yTicks);
     qreal lo, hi;
     axisRange(any, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
-    setAxisRange(FAxisX, lo, hi);
+    setAxisRangeAndTicks(FAxisX, lo, hi, xTicks);
     axisRange(any, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
-    setAxisRange(FAxisY, lo, hi);
-    updateTickIntervals();
-    if (FChartSeries)
+    setAxisRangeAndTicks(FAxisY, lo, hi, yTicks);
+    if (placeLabels && FChartSeries)
         FChartSeries->PlaceLabels();
+}
+
+void TChartPage::setAxisRangeAndTicks(QValueAxis *axis, qreal lo, qreal hi, int maxTicks)
+{
+    // The chart lays out every tick of an axis at once: the interval left from a narrow range
+    // would give a wide one millions of ticks (minutes and gigabytes). A larger interval is
+    // set before the range widens, a smaller one after it narrows.
+    const qreal interval = niceInterval(hi - lo, maxTicks);
+    const bool raise = interval > axis->tickInterval();
+    if (raise)
+        axis->setTickInterval(interval);
+    if (axis->min() != lo || axis->max() != hi)
+        axis->setRange(lo, hi);
+    if (!raise && axis->tickInterval() != interval)
+        axis->setTickInterval(interval);
+}
+
+void TChartPage::tickCounts(int &xTicks, int &yTicks) const
+{
+    // The chart shows a tick label as "..." when the label does not fit in its share of the
+    // axis, so the number of ticks follows the chart's size. Until the chart has been laid
+    // out, the size of the tab is a fair guess.
+    QSizeF size = FChart ? FChart->size() : QSizeF();
+    if (size.width() < 100 || size.height() < 100)
+        size = QSizeF(700, 360);
+    const QFontMetricsF fm(FAxisY ? FAxisY->labelsFont() : QFont());
+    yTicks = std::clamp(int(size.height() / (fm.height() + 24)), 2, 12);
+    xTicks = std::clamp(int(size.width() / (fm.horizontalAdvance(QStringLiteral("-0000.0")) + 16)), 2, 12);
 }
 
 void TChartPage::updateTickIntervals()
 {
     if (!FChart || !FAxisX || !FAxisY)
         return;
-    // The chart shows a tick label as "..." when the label does not fit in its share of the
-    // axis, so the number of ticks follows the chart's size. Until the chart has been laid
-    // out, the size of the tab is a fair guess.
-    QSizeF size = FChart->size();
-    if (size.width() < 100 || size.height() < 100)
-        size = QSizeF(700, 360);
-    const QFontMetricsF fm(FAxisY->labelsFont());
-    const int yTicks = std::clamp(int(size.height() / (fm.height() + 24)), 2, 12);
-    const int xTicks =
-        std::clamp(int(size.width() / (fm.horizontalAdvance(QStringLiteral("-0000.0")) + 16)), 2, 12);
-    FAxisX->setTickInterval(niceInterval(FAxisX->max() - FAxisX->min(), xTicks));
-    FAxisY->setTickInterval(niceInterval(FAxisY->max() - FAxisY->min(), yTicks));
+    int xTicks = 0, yTicks = 0;
+    tickCounts(xTicks, yTicks);
+    for (auto [axis, ticks] :
+         {std::make_pair(FAxisX.data(), xTicks), std::make_pair(FAxisY.data(), yTicks)}) {
+        const qreal interval = niceInterval(axis->max() - axis->min(), ticks);
+        if (axis->tickInterval() != interval)
+            axis->setTickInterval(interval);
+    }
 }
 
 void TChartPage::scheduleLabelPlacement()

@@ -6,11 +6,14 @@
 // right-click menu resets the zoom and saves the chart as a picture.
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QtCharts/qchartglobal.h>
+
+#include <array>
 
 class QAction;
 class QCheckBox;
@@ -71,7 +74,9 @@ struct TChartExtent {
 // The chart's one series: the points in insertion order, drawn as a teal line (optional),
 // lime squares for known values, red squares for points with an unknown value, and one
 // label item per point. The Qt objects belong to the chart from the first Commit on; they
-// are removed again when the series is destroyed, unless the chart went first.
+// are removed again when the series is destroyed, unless the chart went first. A series is
+// refilled rather than made anew (Reset, then Append and Commit): its Qt series and label
+// items stay, and Commit changes only what differs from the last drawing.
 class TChartSeries
 {
 public:
@@ -81,8 +86,11 @@ public:
     TChartSeries(const TChartSeries &) = delete;
     TChartSeries &operator=(const TChartSeries &) = delete;
 
+    // Empties Points for a new drawing with these settings; what is drawn stays until Commit.
+    void Reset(bool drawLines, int markStyle);
     void Append(const TChartPoint &point) { Points.append(point); }
-    // Hands the points to the drawn series and builds the label items.
+    // Hands the points to the drawn series and sets one label item per point (none without
+    // marks), then places the labels.
     void Commit();
     // Moves every label to its point; labels of points outside the plot area are hidden.
     void PlaceLabels();
@@ -103,6 +111,10 @@ private:
     QPointer<QtCharts::QChart> FChart;
     QPointer<QtCharts::QValueAxis> FAxisX, FAxisY;
     QPointer<QGraphicsObject> FLabelLayer;
+    // Label boxes of earlier drawings with more labels: hidden, kept for the next ones.
+    QVector<QGraphicsRectItem *> FSpareBoxes;
+    QVector<QGraphicsSimpleTextItem *> FSpareTexts;
+    QFont FLabelFont; // the font of every label item
 };
 
 class TChartPage : public QObject
@@ -139,7 +151,8 @@ public:
     TChartSeries *chartSeries() const;
     const TChartExtent &extent() const;
 
-    // Drops the series; the next RefreshChart starts from a fresh one.
+    // Drops the series' points; the next RefreshChart draws them anew. The Qt objects of the
+    // series are kept and reused by that drawing.
     void DiscardChartSeries();
 
     // The value plotted for an element and whether it counts as known (items of cbxXAxis).
@@ -223,8 +236,19 @@ private:
     // Drops the series without making a kept rebuild first (the handlers rebuild next).
     void dropSeries();
     void setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit);
-    // Sets both axes to the full extent of the points, limited by the bounds switched on.
-    void zoomFull();
+    // The categories checked in clbRange.
+    std::array<bool, ChartCategoryCount> checkedCategories() const;
+    // Appends the point when the element is in the range and one of the checked categories;
+    // its label is the element's name with `names`, else its symbol.
+    void addPoint(int index, double x, double y, bool unknownValue,
+                  const std::array<bool, ChartCategoryCount> &categories, bool names);
+    // Sets both axes to the full extent of the points, limited by the bounds switched on;
+    // with `placeLabels` the labels follow.
+    void zoomFull(bool placeLabels = true);
+    // Sets the axis to [lo, hi] with the tick interval that fits `maxTicks`, each once.
+    static void setAxisRangeAndTicks(QtCharts::QValueAxis *axis, qreal lo, qreal hi, int maxTicks);
+    // How many tick intervals fit along each axis at the chart's size.
+    void tickCounts(int &xTicks, int &yTicks) const;
     void applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
                     bool &use, double &bound);
     void updateTickIntervals();
@@ -236,6 +260,7 @@ private:
     QPointer<QtCharts::QValueAxis> FAxisX;
     QPointer<QtCharts::QValueAxis> FAxisY;
     TChartSeries *FChartSeries = nullptr;
+    TChartSeries *FSpareSeries = nullptr; // the dropped series, refilled by the next drawing
     TChartExtent FExtent;
     bool FPlacementPending = false;
     QPointer<QWidget> FViewport; // Chart's viewport, watched for the mouse

@@ -145,6 +145,27 @@ QStringList elidedAxisLabels(TChartPage *page)
     return cut;
 }
 
+// One change of the settings that rebuilds the chart.
+struct ChartStep {
+    QString range;
+    int labels = cmNone;
+    bool unknown = false;
+};
+
+// The texts of the point labels drawn in the scene: visible text items in a label box.
+QStringList shownLabelTexts(TChartPage *page)
+{
+    QStringList texts;
+    for (QGraphicsItem *item : page->Chart->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+        auto *box = text ? dynamic_cast<QGraphicsRectItem *>(text->parentItem()) : nullptr;
+        if (box && box->brush().color() == QColor(0, 0, 128) && text->isVisible())
+            texts.append(text->text());
+    }
+    texts.sort();
+    return texts;
+}
+
 QVector<int> allNumbers()
 {
     QVector<int> n;
@@ -154,6 +175,9 @@ QVector<int> allNumbers()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ChartStep)
+Q_DECLARE_METATYPE(QVector<ChartStep>)
 
 class TestChartPage : public QObject
 {
@@ -659,6 +683,86 @@ private slots:
         f.page->mnuFullZoomClick();
         check("after zoom full");
         QCOMPARE(visible, 112);
+    }
+
+    // Rebuilds reuse the drawn series and label items: after each one the series, the label
+    // items and what the scene shows are exactly those of the new points, whatever was drawn
+    // before (more points, fewer points, other texts, no labels).
+    void rebuildsReplaceWhatIsDrawn_data()
+    {
+        QTest::addColumn<QVector<ChartStep>>("steps");
+        const QString all = QStringLiteral("1-112"), few = QStringLiteral("1-3;26");
+        QTest::addRow("fewer points, then more")
+            << QVector<ChartStep>{{all, cmNames}, {few, cmNames}, {all, cmNames}};
+        QTest::addRow("labels off, then on")
+            << QVector<ChartStep>{{all, cmNames}, {all, cmNone}, {all, cmSymbols}};
+        QTest::addRow("labels off with fewer points, then on with more")
+            << QVector<ChartStep>{{all, cmSymbols}, {few, cmNone}, {all, cmNames}, {few, cmSymbols}};
+        QTest::addRow("other texts for the same points")
+            << QVector<ChartStep>{{all, cmXValues}, {all, cmNames}, {all, cmYValues}};
+        QTest::addRow("unknown values shown, then hidden")
+            << QVector<ChartStep>{{all, cmSymbols, true}, {all, cmSymbols, false}, {few, cmNames, true}};
+        QTest::addRow("no point, then all")
+            << QVector<ChartStep>{{all, cmNames}, {QStringLiteral(";"), cmNames}, {all, cmNames}};
+    }
+    void rebuildsReplaceWhatIsDrawn()
+    {
+        QFETCH(QVector<ChartStep>, steps);
+        Fixture f;
+        f.widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.widget.get()));
+        f.page->cbxYAxis->setCurrentIndex(cpMeltingPoint); // some unknown values
+        for (int i = 0; i < steps.size(); ++i) {
+            const ChartStep &step = steps[i];
+            const QByteArray when = "step " + QByteArray::number(i);
+            f.page->cbChartUnknowVal->setChecked(step.unknown);
+            f.page->cbxChartLabels->setCurrentIndex(step.labels);
+            f.page->edRange->setText(step.range);
+            QTest::qWait(20); // the labels' placement after the chart's layout
+            TChartSeries *s = f.page->chartSeries();
+            QVERIFY2(s, when);
+            int red = 0;
+            QStringList expected;
+            for (const TChartPoint &p : s->Points) {
+                red += p.Color == kRed ? 1 : 0;
+                if (step.labels != cmNone)
+                    expected.append(s->MarkText(p));
+            }
+            QCOMPARE(s->Line->count(), s->Points.size());
+            QCOMPARE(s->Marks->count(), s->Points.size() - red);
+            QCOMPARE(s->UnknownMarks->count(), red);
+            QStringList texts;
+            for (QGraphicsSimpleTextItem *t : s->LabelTexts)
+                texts.append(t->text());
+            QCOMPARE(texts, expected);
+            QCOMPARE(s->LabelBoxes.size(), expected.size());
+            expected.sort();
+            QCOMPARE(shownLabelTexts(f.page), expected); // every point inside the full zoom
+        }
+    }
+
+    void rebuildsKeepTheSceneSize()
+    {
+        // Many rebuilds between a full chart with labels and a small one without leave no
+        // items behind beyond those of the largest drawing.
+        Fixture f;
+        QVERIFY(f.page->chartSeries()); // drawn from here on, though never shown
+        f.page->cbDrawLines->setChecked(true);
+        auto cycle = [&] {
+            f.page->cbxChartLabels->setCurrentIndex(cmNames);
+            f.page->edRange->setText(QStringLiteral("1-112"));
+            f.page->edRange->setText(QStringLiteral("3-9"));
+            f.page->cbxChartLabels->setCurrentIndex(cmNone);
+            f.page->cbxChartLabels->setCurrentIndex(cmSymbols);
+            f.page->edRange->setText(QStringLiteral("1-112"));
+        };
+        cycle();
+        const int items = f.page->Chart->scene()->items().size();
+        for (int i = 0; i < 20; ++i)
+            cycle();
+        QCOMPARE(f.page->Chart->scene()->items().size(), items);
+        QCOMPARE(f.page->chart()->series().size(), 3);
+        QCOMPARE(f.page->chartSeries()->LabelBoxes.size(), 112);
     }
 
     void axisLabels_data()
