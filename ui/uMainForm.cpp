@@ -2,10 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFont>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -32,29 +28,6 @@ protected:
     }
 };
 
-QPixmap paintIcon(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-    p.setPen(QPen(QColor(0x1d, 0x3d, 0x5c), 3));
-    p.setBrush(QColor(0x4f, 0x9d, 0xd9));
-    p.drawRoundedRect(QRectF(4.5, 4.5, 55, 55), 7, 7);
-    p.setPen(QColor(0xff, 0xff, 0xff));
-    QFont font;
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRectF(10, 8, 30, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("26"));
-    font.setPixelSize(28);
-    p.setFont(font);
-    p.drawText(QRectF(4, 18, 56, 30), Qt::AlignCenter, QStringLiteral("Qv"));
-    p.fillRect(QRectF(14, 48, 36, 3), QColor(0xff, 0xd2, 0x4a));
-    return pixmap;
-}
-
 } // namespace
 
 void EndRunWhenClosed(QWidget *form)
@@ -63,15 +36,19 @@ void EndRunWhenClosed(QWidget *form)
         form->installEventFilter(new TEndRunOnClose(form));
 }
 
+// The resource lives in a static library, so it is registered by name on first use.
+// Q_INIT_RESOURCE must not be in a namespace.
+static void initIconResource()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 QIcon ApplicationIcon()
 {
-    // Drawn once at the largest size, the others scaled from it: every drawn size would
-    // need font faces of its own for the two texts.
-    const QPixmap largest = paintIcon(128);
-    const QImage image = largest.toImage();
+    static const bool registered = (initIconResource(), true);
+    Q_UNUSED(registered)
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    icon.addPixmap(largest);
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/quelvara-%1.png").arg(size), QSize(size, size));
     return icon;
 }

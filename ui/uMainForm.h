@@ -8,6 +8,7 @@ class QWidget;
 // even while tool windows of the application are still open.
 void EndRunWhenClosed(QWidget *form);
 
-// The program's icon (a periodic-table cell, as share/icons/.../quelvara.svg), painted so
-// that it needs no image plugin.
+// The program's icon (a periodic-table cell, as share/icons/.../quelvara.svg) at 16, 32, 48,
+// 64 and 128 pixels, embedded as PNG, which needs no image plugin; drawn by
+// tools/render-app-icon.sh.
 QIcon ApplicationIcon();
