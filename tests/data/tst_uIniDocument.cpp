@@ -337,6 +337,124 @@ private slots:
             QCOMPARE(readAll(dir.filePath("plain")), QByteArray("plain"));
     }
 
+    void crlfLinesSetInPlace()
+    {
+        IniDocument doc;
+        doc.parse("[S]\r\nk=v\r\n; note\r\r\nx=1\r\n");
+        QVERIFY(doc.setValue("S", "k", "new"));
+        QVERIFY(doc.setValue("S", "y", "2"));
+        QCOMPARE(doc.value("S", "k"), QString("new"));
+        QCOMPARE(doc.toBytes(), QByteArray("[S]\nk=new\n; note\nx=1\ny=2\n"));
+    }
+
+    void keyLineWithoutEqualsAtEnd()
+    {
+        IniDocument doc;
+        doc.parse("[S]\nk=1\nnoequals");
+        QVERIFY(!doc.contains("S", "noequals"));
+        QCOMPARE(doc.keys("S"), QStringList({"k"}));
+        QCOMPARE(doc.toBytes(), QByteArray("[S]\nk=1\nnoequals\n"));
+        QVERIFY(doc.setValue("S", "n", "2"));
+        QCOMPARE(doc.toBytes(), QByteArray("[S]\nk=1\nn=2\nnoequals\n"));
+
+        IniDocument last;
+        last.parse("[S]\nk=1");
+        QVERIFY(last.setValue("S", "k", "3"));
+        QVERIFY(last.setValue("S", "n", "2"));
+        QVERIFY(last.setValue("T", "t", "4"));
+        QCOMPARE(last.toBytes(), QByteArray("[S]\nk=3\nn=2\n\n[T]\nt=4\n"));
+    }
+
+    // Names that are not ASCII compare case-folded like ASCII ones, also against ASCII
+    // (U+212A KELVIN SIGN folds to "k").
+    void foldedNamesBeyondAscii()
+    {
+        const QString street = QStringLiteral("Stra\u00dfe"), summer = QStringLiteral("\u00c9t\u00e9"),
+                      kelvin = QStringLiteral("\u212aey"), nbsp = QStringLiteral("\u00a0");
+        QByteArray text = (QLatin1Char('[') + street + "]\n" + summer + "=summer\n" + kelvin +
+                           "=kelvin\nkey=second\n" + nbsp + "pad" + nbsp + "=nbsp\n" + nbsp + "=blank key\n")
+                              .toUtf8();
+        IniDocument doc;
+        doc.parse(text);
+        QCOMPARE(doc.sections(), QStringList({street}));
+        QCOMPARE(doc.value(QStringLiteral("STRA\u00dfE"), summer.toLower()), QString("summer"));
+        QCOMPARE(doc.value(street.toLower(), "KEY"), QString("kelvin"));
+        QCOMPARE(doc.value(street, "pad"), QString("nbsp"));
+        QCOMPARE(doc.keys(street), QStringList({summer, kelvin, "pad"}));
+        QVERIFY(doc.setValue(street, "Key", "set"));
+        QCOMPARE(doc.toBytes(), text.replace("=kelvin\n", "=set\n"));
+    }
+
+    // The typed readers on values as read, also ones too long or too odd to be numbers.
+    void readersOnParsedValues()
+    {
+        IniDocument doc;
+        doc.parse("[S]\nf= 1e3 \ni=-7\nnb=\xc2\xa0"
+                  "5\xc2\xa0\nx=12x\nlong=" +
+                  QByteArray(100000, 'x') + "\ndigits=" + QByteArray(100000, '0') + "1\nnan=nan\n");
+        bool ok = false;
+        QCOMPARE(doc.readFloat("S", "f", 0, &ok), 1000.0);
+        QVERIFY(ok);
+        QCOMPARE(doc.readInteger("S", "f", 3, &ok), 3);
+        QVERIFY(!ok);
+        QCOMPARE(doc.readInteger("S", "i", 0, &ok), -7);
+        QVERIFY(ok);
+        QCOMPARE(doc.readInteger("S", "nb", 0, &ok), 5);
+        QVERIFY(ok);
+        QCOMPARE(doc.readFloat("S", "x", 2, &ok), 2.0);
+        QVERIFY(!ok);
+        QCOMPARE(doc.readFloat("S", "long", 2, &ok), 2.0);
+        QVERIFY(!ok);
+        QCOMPARE(doc.readInteger("S", "long", 2, &ok), 2);
+        QVERIFY(!ok);
+        QCOMPARE(doc.value("S", "long").size(), 100000);
+        QCOMPARE(doc.readFloat("S", "digits", 2, &ok), 1.0);
+        QVERIFY(ok);
+        QCOMPARE(doc.readFloat("S", "nan", 2, &ok), 2.0);
+        QVERIFY(!ok);
+    }
+
+    // A document of many lines: values set in the middle and keys added to a section whose
+    // lines end in a long run of comments keep everything else as it was.
+    void setValueInLargeDocument()
+    {
+        QByteArray text = "[FilterSet]\nCount=1\n";
+        for (int i = 0; i < 100000; ++i)
+            text += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+        for (int i = 0; i < 100000; ++i)
+            text += "; comment " + QByteArray::number(i) + "\n";
+        text += "[Other]\nKind0=1\n";
+        IniDocument doc;
+        doc.parse(text);
+        QCOMPARE(doc.keys("FilterSet").size(), 100001);
+        QVERIFY(doc.setValue("FilterSet", "Key50000", "changed"));
+        QVERIFY(doc.setValue("FilterSet", "Added", "1"));
+        QVERIFY(doc.setValue("FilterSet", "Added2", "2"));
+        QVERIFY(doc.setValue("Other", "Kind0", "5"));
+        QCOMPARE(doc.value("FilterSet", "key50000"), QString("changed"));
+        QCOMPARE(doc.value("FilterSet", "Key49999"), QString("49999"));
+        QCOMPARE(doc.value("FilterSet", "added2"), QString("2"));
+        QCOMPARE(doc.keys("FilterSet").mid(100000), QStringList({"Key99999", "Added", "Added2"}));
+
+        QByteArray expected = text;
+        expected.replace("\r\n", "\n");
+        expected.replace("\nKey50000=50000\n", "\nKey50000=changed\n");
+        expected.replace("\nKey99999=99999\n", "\nKey99999=99999\nAdded=1\nAdded2=2\n");
+        expected.replace("[Other]\nKind0=1\n", "[Other]\nKind0=5\n");
+        QCOMPARE(doc.toBytes(), expected);
+    }
+
+    // Bytes that only wrap a buffer of the caller's: the document does not depend on it.
+    void parseRawData()
+    {
+        QByteArray buffer("[S]\nk=v\n");
+        IniDocument doc;
+        doc.parse(QByteArray::fromRawData(buffer.constData(), buffer.size()));
+        buffer.fill('x');
+        QCOMPARE(doc.value("S", "k"), QString("v"));
+        QCOMPARE(doc.toBytes(), QByteArray("[S]\nk=v\n"));
+    }
+
     // Arbitrary bytes: parsing never crashes, and what it writes reads back the same.
     void randomBytes()
     {
