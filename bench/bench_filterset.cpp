@@ -26,7 +26,7 @@ namespace {
 
 constexpr qint64 MB = 1024 * 1024;
 
-enum TContent { coOtherSection, coComments, coHugeValue, coOneLine, coDistinctKeys, coContentCount };
+enum TContent { coOtherSection, coComments, coHugeValue, coOneLine, coDistinctKeys, coValidEntries, coContentCount };
 
 const QByteArray kOneEntry = "[FilterSet]\nCount=1\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\n";
 
@@ -36,10 +36,14 @@ const char *const kTags[coContentCount] = {
     "50 MB in one value",
     "50 MB without a line break",
     "50 MB of distinct keys outside the section",
+    "50 MB of valid entries",
 };
 
+// The entries of the file of valid entries: each takes about 60 bytes.
+constexpr int kValidEntries = 850000;
+
 // Entries each file adds.
-constexpr int kAdded[coContentCount] = {1, 1, 1, 0, 1};
+constexpr int kAdded[coContentCount] = {1, 1, 1, 0, 1, kValidEntries};
 
 QByteArray padTo(QByteArray bytes, qint64 size, const QByteArray &line)
 {
@@ -68,6 +72,17 @@ QByteArray content(TContent c)
         for (int i = 0; bytes.size() < 50 * MB; ++i) {
             const int n = std::snprintf(line, sizeof line, "Key%d=1\n", i);
             bytes.append(line, n);
+        }
+        return bytes;
+    }
+    case coValidEntries: {
+        QByteArray bytes = "[FilterSet]\nCount=" + QByteArray::number(kValidEntries) + '\n';
+        bytes.reserve(int(kValidEntries * 64));
+        char entry[128];
+        for (int i = 0; i < kValidEntries; ++i) {
+            const int n = std::snprintf(entry, sizeof entry, "Kind%d=%d\nMin%d=%d\nMax%d=%d\nDispUnknow%d=%d\n", i,
+                                        i % FilterKindIndexCount, i, i % 100, i, i % 100 + 50, i, i & 1);
+            bytes.append(entry, n);
         }
         return bytes;
     }

@@ -261,12 +261,27 @@ void TElemList::SetUnknownFirst(bool unknownFirst)
 
 TFilterNode *TElemList::nodeAt(int index) const
 {
-    if (index < 0)
+    if (index < 0 || index >= FFilterCount)
         return nullptr;
     TFilterNode *node = Filters;
-    for (int i = 0; node && i < index; ++i)
+    int i = 0;
+    if (FCursorNode && FCursorIndex <= index) {
+        node = FCursorNode;
+        i = FCursorIndex;
+    }
+    for (; node && i < index; ++i)
         node = node->Next;
+    if (node) {
+        FCursorIndex = index;
+        FCursorNode = node;
+    }
     return node;
+}
+
+void TElemList::filtersChanged()
+{
+    FCursorIndex = -1;
+    FCursorNode = nullptr;
 }
 
 void TElemList::AddFilter(const TFilter &filter)
@@ -275,13 +290,12 @@ void TElemList::AddFilter(const TFilter &filter)
     node->Filter = filter;
     if (!Filters) {
         Filters = node;
-        return;
+    } else {
+        FLastFilter->Next = node;
+        node->Prev = FLastFilter;
     }
-    TFilterNode *last = Filters;
-    while (last->Next)
-        last = last->Next;
-    last->Next = node;
-    node->Prev = last;
+    FLastFilter = node;
+    ++FFilterCount;
 }
 
 void TElemList::GetFilter(int index, TFilter &filter) const
@@ -292,10 +306,7 @@ void TElemList::GetFilter(int index, TFilter &filter) const
 
 int TElemList::FilterCount() const
 {
-    int count = 0;
-    for (TFilterNode *node = Filters; node; node = node->Next)
-        ++count;
-    return count;
+    return FFilterCount;
 }
 
 void TElemList::SetFilter(int index, const TFilter &filter)
@@ -309,22 +320,29 @@ void TElemList::DeleteFilter(int index)
     TFilterNode *node = nodeAt(index);
     if (!node)
         return;
+    filtersChanged();
     if (node->Prev)
         node->Prev->Next = node->Next;
     else
         Filters = node->Next;
     if (node->Next)
         node->Next->Prev = node->Prev;
+    else
+        FLastFilter = node->Prev;
+    --FFilterCount;
     delete node;
 }
 
 void TElemList::ClearFilters()
 {
+    filtersChanged();
     while (Filters) {
         TFilterNode *next = Filters->Next;
         delete Filters;
         Filters = next;
     }
+    FLastFilter = nullptr;
+    FFilterCount = 0;
 }
 
 // The filter rule: an element is shown unless some filter hides it. A filter hides an

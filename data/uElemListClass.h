@@ -127,6 +127,16 @@ public:
 
 private:
     TFilterNode *nodeAt(int index) const;
+    // Forgets the remembered place in the filter list (after any change of the list).
+    void filtersChanged();
+
+    // The last node, the number of nodes and the node last reached by nodeAt, so that
+    // adding, counting and going through the filters in order do not walk the list each
+    // time (a filter set from a file can hold many thousands).
+    TFilterNode *FLastFilter = nullptr;
+    int FFilterCount = 0;
+    mutable int FCursorIndex = -1;
+    mutable TFilterNode *FCursorNode = nullptr;
 };
 
 extern TElemList *ElemList;

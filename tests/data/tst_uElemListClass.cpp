@@ -253,6 +253,53 @@ private slots:
         QVERIFY(ElemList->Filters == nullptr);
     }
 
+    // The list remembers its end, its length and the last place reached: after any mix of
+    // changes and reads, every index must still give the filter a plain list would hold,
+    // and the links must run both ways.
+    void filterListAgreesWithModel()
+    {
+        QRandomGenerator random(7);
+        QVector<double> model; // each filter told apart by its Min
+        for (int step = 0; step < 4000; ++step) {
+            const int op = int(random.bounded(10));
+            const int index = int(random.bounded(-1, model.size() + 2));
+            const double tag = step;
+            if (op < 4) {
+                ElemList->AddFilter(filter(fkMass, tag, tag));
+                model.append(tag);
+            } else if (op < 6) {
+                ElemList->DeleteFilter(index);
+                if (index >= 0 && index < model.size())
+                    model.remove(index);
+            } else if (op < 8) {
+                ElemList->SetFilter(index, filter(fkMass, tag, tag));
+                if (index >= 0 && index < model.size())
+                    model[index] = tag;
+            } else if (op == 8 && random.bounded(50) == 0) {
+                ElemList->ClearFilters();
+                model.clear();
+            } else {
+                TFilter f = filter(fkDate, -1, -1);
+                ElemList->GetFilter(index, f);
+                QCOMPARE(f.Min, index >= 0 && index < model.size() ? model[index] : -1.0);
+            }
+            QCOMPARE(ElemList->FilterCount(), model.size());
+        }
+        for (int i = model.size() - 1; i >= 0; --i) { // backwards, then forwards
+            TFilter f;
+            ElemList->GetFilter(i, f);
+            QCOMPARE(f.Min, model[i]);
+        }
+        int i = 0;
+        const TFilterNode *previous = nullptr;
+        for (const TFilterNode *node = ElemList->Filters; node; node = node->Next, ++i) {
+            QCOMPARE(node->Prev, previous);
+            QCOMPARE(node->Filter.Min, model[i]);
+            previous = node;
+        }
+        QCOMPARE(i, model.size());
+    }
+
     void isFiltered_data()
     {
         QTest::addColumn<QList<TFilter>>("filters");
