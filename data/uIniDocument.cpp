@@ -270,7 +270,26 @@ template <typename HashOf> void IniDocument::Table::insert(uint hash, int id, Ha
 
 QString IniDocument::fold(const QString &s)
 {
-    return s.toCaseFolded();
+    // Names are nearly always ASCII, whose folding is lowering A to Z: done here without
+    // Unicode's tables, and a name without capitals is returned as it is.
+    const QChar *p = s.constData();
+    const int n = s.size();
+    int firstUpper = -1;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = p[i].unicode();
+        if (u >= 0x80)
+            return s.toCaseFolded();
+        if (firstUpper < 0 && u >= 'A' && u <= 'Z')
+            firstUpper = i;
+    }
+    if (firstUpper < 0)
+        return s;
+    QString folded = s;
+    QChar *q = folded.data();
+    for (int i = firstUpper; i < n; ++i)
+        if (q[i].unicode() >= 'A' && q[i].unicode() <= 'Z')
+            q[i] = QChar(ushort(q[i].unicode() + ('a' - 'A')));
+    return folded;
 }
 
 void IniDocument::clear()
