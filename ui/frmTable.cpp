@@ -641,7 +641,22 @@ void TTableForm::cbxLayoutChange()
         }
     }
 
-    if (FLegendForm) {
+    // The legend of the new layout's kind; one already docked stays where it is.
+    QWidget *wanted = nullptr;
+    if (IsValidLayout(layout)) {
+        switch (LayoutInfo(layout).Rule) {
+        case lrBloc:
+            wanted = BlocLegendForm;
+            break;
+        case lrFamily:
+            wanted = LegendFamilyForm;
+            break;
+        case lrGradient:
+            wanted = GradientLegendForm;
+            break;
+        }
+    }
+    if (FLegendForm && FLegendForm != wanted) {
         FLegendForm->hide();
         gbLegend->layout()->removeWidget(FLegendForm);
         FLegendForm->setParent(nullptr);
@@ -663,21 +678,31 @@ void TTableForm::cbxLayoutChange()
     }
 }
 
+// A legend that stays docked is recoloured as showing it would.
 void TTableForm::legendBloc()
 {
-    dockLegend(BlocLegendForm);
+    if (BlocLegendForm && FLegendForm == BlocLegendForm)
+        BlocLegendForm->FormShow();
+    else
+        dockLegend(BlocLegendForm);
 }
 
 void TTableForm::legendFamily()
 {
-    dockLegend(LegendFamilyForm);
+    if (LegendFamilyForm && FLegendForm == LegendFamilyForm)
+        LegendFamilyForm->FormShow();
+    else
+        dockLegend(LegendFamilyForm);
 }
 
 void TTableForm::legendGradient(int layout)
 {
     if (GradientLegendForm)
         GradientLegendForm->SetLayout(layout);
-    dockLegend(GradientLegendForm);
+    if (GradientLegendForm && FLegendForm == GradientLegendForm)
+        GradientLegendForm->FormShow();
+    else
+        dockLegend(GradientLegendForm);
 }
 
 void TTableForm::dockLegend(QWidget *legend)
