@@ -7,6 +7,10 @@
 #include "testmain.h"
 #include "text/ustrings.h"
 #include "ui/frmBlocLegend.h"
+#include "ui/frmChartPage.h"
+#include "ui/frmElemDBPage.h"
+#include "ui/frmFilterPage.h"
+#include "ui/frmListPage.h"
 #include "ui/frmFamilyLegend.h"
 #include "ui/frmGradientLegend.h"
 #include "ui/uDialogs.h"
@@ -22,6 +26,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QtCharts/QChartView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -65,6 +73,7 @@ private slots:
     void init();
 
     void windowFrame();
+    void pagesMadeOnFirstShowing();
     void mainMenu_data();
     void mainMenu();
     void showFilterList();
@@ -149,6 +158,50 @@ void TestTableForm::windowFrame()
     QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("Label20"))->text(), QStringLiteral("Layout:"));
     QVERIFY(!m_form->cbTableApplyFilters->isChecked());
     QCOMPARE(m_form->cbTableApplyFilters->text(), QStringLiteral("Apply filter(s)"));
+}
+
+// Only the table tab is built at start; every other page is made, shown and given its
+// icons when its tab is first clicked, and made once.
+void TestTableForm::pagesMadeOnFirstShowing()
+{
+    // A window of its own, made anew: there is one main window at a time (the legends
+    // are shared), so it replaces the one of the other tests.
+    m_form.reset();
+    m_form = std::make_unique<TTableForm>();
+    TTableForm &form = *m_form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.madeListPage() && !form.madeFilterPage() && !form.madeChartPage() && !form.madeElemDBPage());
+    QVERIFY(form.tsList->findChildren<QWidget *>().isEmpty());
+
+    QTabBar *bar = form.PageControl1->tabBar();
+    auto click = [&](QWidget *sheet) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(form.PageControl1->indexOf(sheet)).center());
+        QCOMPARE(form.PageControl1->currentWidget(), sheet);
+    };
+    click(form.tsList);
+    TListPage *list = form.madeListPage();
+    QVERIFY(list);
+    QVERIFY(list->lvList->isVisible());
+    QCOMPARE(list->lvList->topLevelItemCount(), 112);
+    QVERIFY(!list->btnWikipedia->icon().isNull());
+    QVERIFY(!form.tsList->findChild<QWidget *>(QStringLiteral("pnSelected"))->isVisible());
+
+    click(form.tsElemDB);
+    QVERIFY(form.madeElemDBPage());
+    QVERIFY(form.madeElemDBPage()->tvElemDB->isVisible());
+    click(form.TabSheet1);
+    QVERIFY(form.madeChartPage());
+    QVERIFY(form.madeChartPage()->Chart->isVisible());
+    click(form.TabSheet2);
+    TFilterPage *filters = form.madeFilterPage();
+    QVERIFY(filters);
+    QVERIFY(filters->lvFilters->isVisible());
+    QVERIFY(!form.TabSheet2->findChild<QPushButton *>(QStringLiteral("btnChangeFilter"))->isEnabled());
+
+    click(form.tsList);
+    QCOMPARE(form.listPage(), list); // made once
+    QCOMPARE(form.filterPage(), filters);
 }
 
 void TestTableForm::mainMenu_data()
