@@ -77,8 +77,10 @@ void TPanel::setColors(const QColor &background, const QColor &foreground)
     static std::unordered_map<Key, QPalette, KeyHash> cache;
     constexpr std::size_t MaxCached = 4096; // far more than the layouts and legends use
 
-    if (!background.isValid() || !foreground.isValid() || background.spec() != QColor::Rgb ||
-        foreground.spec() != QColor::Rgb) {
+    // Only colours that are exactly 8-bit RGB values share a palette; others keep every
+    // detail they have.
+    const auto plainRgb = [](const QColor &c) { return c.isValid() && c == QColor::fromRgba(c.rgba()); };
+    if (!plainRgb(background) || !plainRgb(foreground)) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, background);
         pal.setColor(QPalette::WindowText, foreground);
