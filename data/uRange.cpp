@@ -13,28 +13,31 @@ namespace {
 
 constexpr int kElementCount = 112;
 
-bool isDigit(const QString &s, int i)
+bool isDigit(const QChar *s, int size, int i)
 {
-    return i < s.size() && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9');
+    return i < size && s[i].unicode() >= '0' && s[i].unicode() <= '9';
 }
 
-// Reads an atomic number at index i (0-based). Returns false when there is no digit or
-// the number names no element (0, above 112, any number of digits). Moves i past the digits.
-bool readNumber(const QString &s, int &i, int &value)
+// Reads an atomic number at index i (0-based) of the size characters at s. Returns false
+// when there is no digit or the number names no element (0, above 112, any number of
+// digits). Moves i past the digits.
+bool readNumber(const QChar *s, int size, int &i, int &value)
 {
-    if (!isDigit(s, i))
+    if (!isDigit(s, size, i))
         return false;
     value = 0;
     bool inRange = true;
-    while (isDigit(s, i)) {
+    for (; isDigit(s, size, i); ++i)
         if (inRange) {
-            value = value * 10 + (s.at(i).unicode() - '0');
-            if (value > kElementCount)
-                inRange = false; // keep scanning without accumulating: no overflow
+            value = value * 10 + (s[i].unicode() - '0');
+            inRange = value <= kElementCount; // then scanning on without accumulating: no overflow
         }
-        ++i;
-    }
     return inRange && value >= 1;
+}
+
+bool readNumber(const QString &s, int &i, int &value)
+{
+    return readNumber(s.constData(), s.size(), i, value);
 }
 
 bool failAt(int position, bool afterNumber)
@@ -75,21 +78,8 @@ bool applyRangeItemsQuietly(TRange &selection, const QString &text, bool closed 
     const int size = closed ? length + 1 : length;
     const auto charAt = [s, length](int i) { return i < length ? s[i].unicode() : ushort(';'); };
     const auto isAt = [size, charAt](int i, char c) { return i < size && charAt(i) == ushort(c); };
-    const auto isDigitAt = [length, s](int i) {
-        return i < length && s[i].unicode() >= '0' && s[i].unicode() <= '9';
-    };
-    const auto number = [s, isDigitAt](int &i, int &value) {
-        if (!isDigitAt(i))
-            return false;
-        value = 0;
-        bool inRange = true;
-        for (; isDigitAt(i); ++i)
-            if (inRange) {
-                value = value * 10 + (s[i].unicode() - '0');
-                inRange = value <= kElementCount;
-            }
-        return inRange && value >= 1;
-    };
+    // The implied ';' is no digit, so numbers are read from the text itself.
+    const auto number = [s, length](int &i, int &value) { return readNumber(s, length, i, value); };
     bool spansClosed = true; // every span before the last item was followed by ';'
     int i = 0;
     for (;;) {

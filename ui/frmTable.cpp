@@ -641,30 +641,10 @@ void TTableForm::cbxLayoutChange()
         }
     }
 
-    // The legend of the new layout's kind; one already docked stays where it is.
-    QWidget *wanted = nullptr;
-    if (IsValidLayout(layout)) {
-        switch (LayoutInfo(layout).Rule) {
-        case lrBloc:
-            wanted = BlocLegendForm;
-            break;
-        case lrFamily:
-            wanted = LegendFamilyForm;
-            break;
-        case lrGradient:
-            wanted = GradientLegendForm;
-            break;
-        }
-    }
-    if (FLegendForm && FLegendForm != wanted) {
-        FLegendForm->hide();
-        gbLegend->layout()->removeWidget(FLegendForm);
-        FLegendForm->setParent(nullptr);
-        FLegendForm = nullptr;
-    }
-
-    if (!IsValidLayout(layout))
+    if (!IsValidLayout(layout)) {
+        dockLegend(nullptr);
         return;
+    }
     switch (LayoutInfo(layout).Rule) {
     case lrBloc:
         legendBloc();
@@ -681,39 +661,42 @@ void TTableForm::cbxLayoutChange()
 // A legend that stays docked is recoloured as showing it would.
 void TTableForm::legendBloc()
 {
-    if (BlocLegendForm && FLegendForm == BlocLegendForm)
+    if (!dockLegend(BlocLegendForm))
         BlocLegendForm->FormShow();
-    else
-        dockLegend(BlocLegendForm);
 }
 
 void TTableForm::legendFamily()
 {
-    if (LegendFamilyForm && FLegendForm == LegendFamilyForm)
+    if (!dockLegend(LegendFamilyForm))
         LegendFamilyForm->FormShow();
-    else
-        dockLegend(LegendFamilyForm);
 }
 
 void TTableForm::legendGradient(int layout)
 {
     if (GradientLegendForm)
         GradientLegendForm->SetLayout(layout);
-    if (GradientLegendForm && FLegendForm == GradientLegendForm)
+    if (!dockLegend(GradientLegendForm))
         GradientLegendForm->FormShow();
-    else
-        dockLegend(GradientLegendForm);
 }
 
-void TTableForm::dockLegend(QWidget *legend)
+bool TTableForm::dockLegend(QWidget *legend)
 {
+    if (legend && legend == FLegendForm)
+        return false;
+    if (FLegendForm) {
+        FLegendForm->hide();
+        gbLegend->layout()->removeWidget(FLegendForm);
+        FLegendForm->setParent(nullptr);
+        FLegendForm = nullptr;
+    }
     if (!legend)
-        return;
+        return true;
     FLegendForm = legend;
     legend->setParent(gbLegend); // a child widget has no border
     gbLegend->layout()->addWidget(legend);
     legend->setVisible(true);
     legend->show();
+    return true;
 }
 
 void TTableForm::pnElmClick(QObject *sender)

@@ -144,7 +144,9 @@ private:
     // (those not hidden on purpose) and gives its buttons their icons.
     void finishPage(QWidget *sheet);
     void applyMenuIcons();
-    void dockLegend(QWidget *legend);
+    // Docks `legend` in gbLegend in place of the one there (none for nullptr); false when
+    // it is the one docked already.
+    bool dockLegend(QWidget *legend);
     // Loads the picture into imgAtom1, scaled to fit; clears it when that fails.
     void showPicture(const QString &path);
 
