@@ -4,6 +4,7 @@
 #include "app/uInit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
+#include "testfixtures.h"
 #include "testmain.h"
 #include "text/ustrings.h"
 #include "ui/frmBlocLegend.h"
@@ -114,13 +115,9 @@ private:
 
 void TestTableForm::initTestCase()
 {
-    Dialogs::setNonInteractive(true);
-    if (!ElemList)
-        InitElementList();
     ResetColorSettings();
-    m_form = std::make_unique<TTableForm>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = testsupport::openMainWindow();
+    QVERIFY(m_form);
 }
 
 void TestTableForm::cleanupTestCase()

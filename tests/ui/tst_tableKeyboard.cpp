@@ -4,6 +4,7 @@
 
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
+#include "testfixtures.h"
 #include "testmain.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
@@ -94,12 +95,9 @@ private:
 
 void TestTableKeyboard::initTestCase()
 {
-    Dialogs::setNonInteractive(true);
-    if (!ElemList)
-        InitElementList();
     ResetColorSettings();
-    m_form = std::make_unique<TTableForm>();
-    m_form->show();
+    m_form = testsupport::openMainWindow();
+    QVERIFY(m_form);
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
