@@ -1,9 +1,9 @@
 #include "app/uStartup.h"
 
-#include "app/uDebug.h"
-#include "app/uIconManager.h"
-#include "app/uInit.h"
-#include "app/uVersion.h"
+#include "base/uDebug.h"
+#include "base/uIconManager.h"
+#include "base/uInit.h"
+#include "base/uVersion.h"
 #include "data/uElemListClass.h"
 
 #include <QCoreApplication>

@@ -10,9 +10,9 @@
 // list, the console log at its start level) on the offscreen platform unless one is set.
 // The log's lines are formatted as usual and then dropped, so that writing them to a
 // terminal does not enter the figures.
-#include "app/uDebug.h"
-#include "app/uIconManager.h"
-#include "app/uInit.h"
+#include "base/uDebug.h"
+#include "base/uIconManager.h"
+#include "base/uInit.h"
 #include "data/uElemListClass.h"
 #include "ui/uDialogs.h"
 

@@ -1,7 +1,7 @@
 #include "data/uElecConf.h"
 
-#include "app/uDebug.h"
-#include "app/uFormat.h"
+#include "base/uDebug.h"
+#include "base/uFormat.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "data/uExport.h"
 
-#include "app/uFormat.h"
-#include "app/uSaveFile.h"
+#include "base/uFormat.h"
+#include "base/uSaveFile.h"
 #include "data/uElements.h"
 #include "data/uIniDocument.h"
 #include "text/ustrings.h"

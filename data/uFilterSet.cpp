@@ -1,8 +1,8 @@
 #include "data/uFilterSet.h"
 
-#include "app/uDebug.h"
-#include "app/uFormat.h"
-#include "app/uSaveFile.h"
+#include "base/uDebug.h"
+#include "base/uFormat.h"
+#include "base/uSaveFile.h"
 #include "data/uIniDocument.h"
 #include "text/ustrings.h"
 

@@ -1,6 +1,6 @@
 #include "data/uIniDocument.h"
 
-#include "app/uSaveFile.h"
+#include "base/uSaveFile.h"
 
 #include <QDir>
 #include <QFile>

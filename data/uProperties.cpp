@@ -1,6 +1,6 @@
 #include "data/uProperties.h"
 
-#include "app/uFormat.h"
+#include "base/uFormat.h"
 #include "text/ustrings.h"
 
 namespace {

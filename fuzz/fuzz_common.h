@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the fuzz targets: the console log is swallowed so that only
 // findings reach the terminal.
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 
 #include <QByteArray>
 #include <QString>

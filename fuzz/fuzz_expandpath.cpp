@@ -1,6 +1,6 @@
 #include "fuzz_common.h"
 
-#include "app/uInit.h"
+#include "base/uInit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 #include "masscalc/frmMassCalculator.h"
 
-#include "app/uFormat.h"
-#include "app/uSaveFile.h"
+#include "base/uFormat.h"
+#include "base/uSaveFile.h"
 #include "masscalc/uFormula.h"
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"

@@ -1,6 +1,6 @@
 #include "masscalc/uFormula.h"
 
-#include "app/uFormat.h"
+#include "base/uFormat.h"
 #include "text/ustrings.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 
 namespace testsupport {
 

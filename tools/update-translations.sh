@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt5/bin/lupdate}
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 "$lupdate" -I . -locations none -no-obsolete -source-language en -target-language fr \
-    app data text ui masscalc -ts translations/quelvara_fr.ts "$@"
+    base data text ui masscalc app -ts translations/quelvara_fr.ts "$@"

@@ -1,8 +1,8 @@
 #include "ui/frmAbout.h"
 
-#include "app/uDebug.h"
-#include "app/uUtils.h"
-#include "app/uVersion.h"
+#include "base/uDebug.h"
+#include "base/uUtils.h"
+#include "base/uVersion.h"
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uMainForm.h"

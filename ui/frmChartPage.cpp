@@ -1,8 +1,8 @@
 #include "ui/frmChartPage.h"
 
-#include "app/uDebug.h"
-#include "app/uFormat.h"
-#include "app/uSaveFile.h"
+#include "base/uDebug.h"
+#include "base/uFormat.h"
+#include "base/uSaveFile.h"
 #include "data/uElemListClass.h"
 #include "data/uProperties.h"
 #include "data/uRange.h"

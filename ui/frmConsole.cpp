@@ -1,7 +1,7 @@
 #include "ui/frmConsole.h"
 
-#include "app/uConsoleLog.h"
-#include "app/uSaveFile.h"
+#include "base/uConsoleLog.h"
+#include "base/uSaveFile.h"
 #include "text/ustrings.h"
 #include "ui/uDialogs.h"
 

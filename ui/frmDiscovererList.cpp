@@ -1,6 +1,6 @@
 #include "ui/frmDiscovererList.h"
 
-#include "app/uUtils.h"
+#include "base/uUtils.h"
 #include "data/uElemListClass.h"
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"

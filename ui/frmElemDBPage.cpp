@@ -1,6 +1,6 @@
 #include "ui/frmElemDBPage.h"
 
-#include "app/uSaveFile.h"
+#include "base/uSaveFile.h"
 #include "data/uElemDatabase.h"
 #include "data/uElemListClass.h"
 #include "text/ustrings.h"

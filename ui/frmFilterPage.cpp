@@ -2,8 +2,8 @@
 
 #include "ui/frmElemDBPage.h"
 
-#include "app/uDebug.h"
-#include "app/uFormat.h"
+#include "base/uDebug.h"
+#include "base/uFormat.h"
 #include "data/uFilterSet.h"
 #include "data/uProperties.h"
 #include "text/ustrings.h"

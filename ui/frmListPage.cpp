@@ -1,9 +1,9 @@
 #include "ui/frmListPage.h"
 
-#include "app/uDebug.h"
-#include "app/uFormat.h"
-#include "app/uPictures.h"
-#include "app/uUtils.h"
+#include "base/uDebug.h"
+#include "base/uFormat.h"
+#include "base/uPictures.h"
+#include "base/uUtils.h"
 #include "data/uColorSettings.h"
 #include "data/uElecConf.h"
 #include "data/uElemListClass.h"

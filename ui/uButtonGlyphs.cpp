@@ -1,7 +1,7 @@
 #include "ui/uButtonGlyphs.h"
 
-#include "app/uDebug.h"
-#include "app/uIconManager.h"
+#include "base/uDebug.h"
+#include "base/uIconManager.h"
 
 #include <QAbstractButton>
 #include <QVariant>

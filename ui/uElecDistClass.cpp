@@ -1,6 +1,6 @@
 #include "ui/uElecDistClass.h"
 
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 
 #include <QPainter>
 #include <cmath>

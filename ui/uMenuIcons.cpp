@@ -1,6 +1,6 @@
 #include "ui/uMenuIcons.h"
 
-#include "app/uIconManager.h"
+#include "base/uIconManager.h"
 
 #include <QAction>
 

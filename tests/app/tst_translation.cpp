@@ -5,7 +5,7 @@
 #include "testmain.h"
 #include "testprogram.h"
 
-#include "app/uConsoleLog.h"
+#include "base/uConsoleLog.h"
 #include "app/uStartup.h"
 #include "data/uElemListClass.h"
 #include "data/uElements.h"

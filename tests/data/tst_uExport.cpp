@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/uInit.h"
+#include "base/uInit.h"
 #include "data/uElemListClass.h"
 #include "data/uElements.h"
 #include "data/uExport.h"

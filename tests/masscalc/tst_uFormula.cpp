@@ -1,7 +1,7 @@
 // Formula analysis: the symbol table, counts, positions and every report line.
 #include "testmain.h"
 
-#include "app/uFormat.h"
+#include "base/uFormat.h"
 #include "data/uElemListClass.h"
 #include "masscalc/uFormula.h"
 

@@ -7,7 +7,7 @@
 
 #include "faultsupport.h"
 
-#include "app/uInit.h"
+#include "base/uInit.h"
 #include "data/uElemListClass.h"
 #include "ui/frmListPage.h"
 #include "ui/frmTable.h"

@@ -8,7 +8,7 @@
 
 #include "faultsupport.h"
 
-#include "app/uConsoleLog.h"
+#include "base/uConsoleLog.h"
 #include "data/uElemListClass.h"
 #include "data/uExport.h"
 #include "masscalc/frmMassCalculator.h"

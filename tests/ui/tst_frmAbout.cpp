@@ -1,7 +1,7 @@
 #include "ui/frmAbout.h"
 
-#include "app/uDebug.h"
-#include "app/uVersion.h"
+#include "base/uDebug.h"
+#include "base/uVersion.h"
 #include "data/uElemListClass.h"
 #include "testmain.h"
 #include "text/ustrings.h"

@@ -2,7 +2,7 @@
 // labels and colours; the axis labels and bounds; the zoom reset; the drawn picture.
 #include "testmain.h"
 
-#include "app/uFormat.h"
+#include "base/uFormat.h"
 #include "data/uElemListClass.h"
 #include "data/uRange.h"
 #include "ui/frmChartPage.h"

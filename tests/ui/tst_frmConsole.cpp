@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/uConsoleLog.h"
+#include "base/uConsoleLog.h"
 #include "ui/frmConsole.h"
 #include "ui/uDialogs.h"
 

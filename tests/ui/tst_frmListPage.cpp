@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "app/uDebug.h"
-#include "app/uInit.h"
+#include "base/uDebug.h"
+#include "base/uInit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "masscalc/frmAdd.h"

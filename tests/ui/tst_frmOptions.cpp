@@ -1,6 +1,6 @@
 #include "ui/frmOptions.h"
 
-#include "app/uIconManager.h"
+#include "base/uIconManager.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testmain.h"

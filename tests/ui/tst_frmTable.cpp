@@ -1,7 +1,7 @@
 #include "ui/frmTable.h"
 
-#include "app/uIconManager.h"
-#include "app/uInit.h"
+#include "base/uIconManager.h"
+#include "base/uInit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testfixtures.h"

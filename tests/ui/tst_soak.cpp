@@ -11,9 +11,9 @@
 // names it matches.
 #include "testmain.h"
 
-#include "app/uConsoleLog.h"
-#include "app/uDebug.h"
-#include "app/uInit.h"
+#include "base/uConsoleLog.h"
+#include "base/uDebug.h"
+#include "base/uInit.h"
 #include "data/uElemListClass.h"
 #include "data/uRange.h"
 #include "masscalc/frmAdd.h"

@@ -1,7 +1,7 @@
 // Faults the soak test found, kept as plain cases.
 #include "testmain.h"
 
-#include "app/uConsoleLog.h"
+#include "base/uConsoleLog.h"
 #include "data/uElemListClass.h"
 #include "ui/frmChartPage.h"
 #include "ui/frmConsole.h"

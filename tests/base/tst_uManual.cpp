@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "app/uInit.h"
-#include "app/uManual.h"
+#include "base/uInit.h"
+#include "base/uManual.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/uUtils.h"
+#include "base/uUtils.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "app/uIconManager.h"
+#include "base/uIconManager.h"
 
-#include "app/uDebug.h"
-#include "app/uInit.h"
+#include "base/uDebug.h"
+#include "base/uInit.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/uVersion.h"
+#include "base/uVersion.h"
 
 #include "uBuildInfo.h"
 

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
-#include "app/uDebug.h"
-#include "app/uInit.h"
-#include "app/uPictures.h"
+#include "base/uDebug.h"
+#include "base/uInit.h"
+#include "base/uPictures.h"
 
 #include <QDir>
 #include <QFile>

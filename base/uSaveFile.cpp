@@ -1,4 +1,4 @@
-#include "app/uSaveFile.h"
+#include "base/uSaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 
 #include <QRegularExpression>
 

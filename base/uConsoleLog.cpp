@@ -1,6 +1,6 @@
-#include "app/uConsoleLog.h"
+#include "base/uConsoleLog.h"
 
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 #include "text/ustrings.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/uVersion.h"
+#include "base/uVersion.h"
 
 #include <QRegularExpression>
 

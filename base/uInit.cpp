@@ -1,6 +1,6 @@
-#include "app/uInit.h"
+#include "base/uInit.h"
 
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 
 #include <QCoreApplication>
 #include <QFile>

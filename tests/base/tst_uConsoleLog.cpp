@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/uConsoleLog.h"
+#include "base/uConsoleLog.h"
 
 class TestConsoleLog : public QObject
 {

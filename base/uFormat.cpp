@@ -1,4 +1,4 @@
-#include "app/uFormat.h"
+#include "base/uFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
-#include "app/uDebug.h"
-#include "app/uIconManager.h"
-#include "app/uInit.h"
+#include "base/uDebug.h"
+#include "base/uIconManager.h"
+#include "base/uInit.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uMenuIcons.h"
 

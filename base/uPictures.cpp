@@ -1,7 +1,7 @@
-#include "app/uPictures.h"
+#include "base/uPictures.h"
 
-#include "app/uDebug.h"
-#include "app/uInit.h"
+#include "base/uDebug.h"
+#include "base/uInit.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 
 #include <QDateTime>
 #include <QTime>

@@ -1,6 +1,6 @@
-#include "app/uUtils.h"
+#include "base/uUtils.h"
 
-#include "app/uDebug.h"
+#include "base/uDebug.h"
 
 #include <QFileInfo>
 #include <QProcess>

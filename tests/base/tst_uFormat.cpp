@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "app/uFormat.h"
+#include "base/uFormat.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "app/uManual.h"
+#include "base/uManual.h"
 
-#include "app/uDebug.h"
-#include "app/uInit.h"
-#include "app/uUtils.h"
+#include "base/uDebug.h"
+#include "base/uInit.h"
+#include "base/uUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
