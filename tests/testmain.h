@@ -1,7 +1,13 @@
 #pragma once
 // Shared main for the QtTest programs: offscreen platform unless one is set, a fixed
-// locale and 96 dpi, and a temporary HOME that is removed when the program ends.
+// locale and 96 dpi, and a temporary HOME that is removed when the program ends. A test
+// linked with Qt Widgets runs under a QApplication, a test of the core library under a
+// QGuiApplication (it cannot reach a widgets header).
+#ifdef QT_WIDGETS_LIB
 #include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +59,11 @@ inline int runTest(QObject *tc, int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QLocale::setDefault(QLocale::c());
+#ifdef QT_WIDGETS_LIB
     QApplication app(argc, argv);
+#else
+    QGuiApplication app(argc, argv);
+#endif
     app.setAttribute(Qt::AA_Use96Dpi, true);
     int rc = QTest::qExec(tc, argc, argv);
     delete tc;

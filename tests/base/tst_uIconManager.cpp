@@ -3,18 +3,13 @@
 #include "base/uDebug.h"
 #include "base/uIconManager.h"
 #include "base/uInit.h"
-#include "ui/uButtonGlyphs.h"
-#include "ui/uMenuIcons.h"
 
-#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
-#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 // The icon manager on fixture folders made here; the system paths it probes are moved
 // below a fixture root with SetSystemRoot.
@@ -290,16 +285,6 @@ private slots:
                                 "uggly but should be usable."));
         QCOMPARE(lines[5], QStringLiteral("-- *** Errors remainings"));
         QCOMPARE(LogIndent, 0);
-
-        // Buttons then end their lines with Fail and keep no icon.
-        QWidget form;
-        auto *button = new QPushButton(&form);
-        button->setObjectName("btnClose");
-        button->setProperty("tag", 6);
-        log.clear();
-        InitButtonGlyphs(&form);
-        QCOMPARE(stripped(log), QStringList{"Init btnClose button glyph... Fail"});
-        QVERIFY(button->icon().isNull());
     }
 
     // The edge case of a KDE 4 installation under /opt only, in the classic layout.
@@ -330,55 +315,14 @@ private slots:
         QCOMPARE(PlaceholderIcon(8, 8).size(), QSize(8, 8));
     }
 
-    void buttonGlyphs()
+    void iconByNumber()
     {
         LoadIconSet(root("sys/usr/share/icons/"), "flat", 1);
-        QWidget form;
-        auto *add = new QPushButton(&form);
-        add->setObjectName("btnAdd");
-        add->setProperty("tag", 36);
-        auto *colour = new QPushButton(&form);
-        colour->setObjectName("btnColor");
-        colour->setProperty("tag", -1);
-        colour->setIcon(QIcon(ColorSwatch(Qt::blue, 16, 16)));
-        auto *plain = new QPushButton(&form);
-        plain->setObjectName("btnPlain");
-        auto *group = new QWidget(&form);
-        auto *inner = new QToolButton(group);
-        inner->setObjectName("btnOk");
-        inner->setProperty("tag", 22);
-        auto *beyond = new QPushButton(&form);
-        beyond->setObjectName("btnBeyond");
-        beyond->setProperty("tag", 50);
-
-        testsupport::LogCapture log;
-        VerboseLevel = vlHigh;
-        InitButtonGlyphs(&form);
-        QCOMPARE(stripped(log),
-                 (QStringList{"Init btnAdd button glyph... Ok", "Init btnOk button glyph... Ok",
-                              "Init btnBeyond button glyph... Fail"}));
-        QCOMPARE(add->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32).pixel(8, 8),
+        QCOMPARE(IconByNumber(36).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32).pixel(3, 3),
                  QColor(Qt::red).rgba());
-        QCOMPARE(inner->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32).pixel(8, 8),
-                 QColor(Qt::green).rgba());
-        QCOMPARE(colour->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32).pixel(8, 8),
-                 QColor(Qt::blue).rgba());
-        QVERIFY(plain->icon().isNull());
-        QVERIFY(beyond->icon().isNull());
-    }
-
-    void menuIcons()
-    {
-        LoadIconSet(root("sys/usr/share/icons/"), "flat", 1);
-        QAction action("E&xit", nullptr);
-        SetMenuIcon(&action, 36);
-        QCOMPARE(action.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32).pixel(3, 3),
-                 QColor(Qt::red).rgba());
-        SetMenuIcon(&action, -1);
-        QVERIFY(action.icon().isNull());
-        SetMenuIcon(&action, 39);
-        QVERIFY(action.icon().isNull());
-        QVERIFY(IconByNumber(38).pixmap(16, 16).toImage().size() == QSize(16, 16));
+        QCOMPARE(IconByNumber(38).pixmap(16, 16).toImage().size(), QSize(16, 16));
+        QVERIFY(IconByNumber(-1).isNull());
+        QVERIFY(IconByNumber(IconCount).isNull());
     }
 
     void colorSwatch_data()

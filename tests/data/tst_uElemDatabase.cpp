@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "corefixtures.h"
 
 #include "data/uElemDatabase.h"
 #include "data/uElemListClass.h"
@@ -21,11 +22,7 @@ class TestElemDatabase : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (!ElemList)
-            InitElementList();
-    }
+    void initTestCase() { QVERIFY(testsupport::initElementList()); }
 
     void cellTexts_data()
     {

@@ -1,14 +1,7 @@
 #include "testmain.h"
 
-#include "base/uInit.h"
-#include "data/uElemListClass.h"
 #include "data/uElements.h"
 #include "data/uExport.h"
-#include "text/ustrings.h"
-#include "ui/frmTable.h"
-#include "ui/uDialogs.h"
-
-#include <QAction>
 
 #include <QDir>
 #include <QFile>
@@ -219,47 +212,7 @@ private slots:
         QCOMPARE(datFiles(folder), QStringList({"H.dat", "He.dat"}));
     }
 
-    // The menu item writes below the program's own prefix (for a test program, its build
-    // folder); the tests leave nothing behind there and never touch an existing "datas".
-    void menuItemWritesBelowTheInstallPrefix()
-    {
-        const QString folder = GetInstallPrefix() + "datas/";
-        if (QFileInfo::exists(folder))
-            QSKIP("the prefix already holds datas");
-        prepareMainWindow();
-        TTableForm main;
-        main.MenuItem5->trigger();
-        const int written = datFiles(folder).size();
-        QDir(folder).removeRecursively();
-        QCOMPARE(written, 112);
-        QVERIFY(Dialogs::shownMessages().isEmpty());
-    }
-
-    void menuItemReportsAFailureInOneErrorBox()
-    {
-        const QString blocker = GetInstallPrefix() + "datas";
-        if (QFileInfo::exists(blocker))
-            QSKIP("the prefix already holds datas");
-        QVERIFY(writeAll(blocker, "in the way"));
-        prepareMainWindow();
-        TTableForm main;
-        main.MenuItem5->trigger();
-        const QStringList shown = Dialogs::shownMessages();
-        QFile::remove(blocker);
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.first().startsWith(ustrings::erexportfolder().arg(blocker + "/", QString())),
-                 qPrintable(shown.first()));
-    }
-
 private:
-    static void prepareMainWindow()
-    {
-        Dialogs::setNonInteractive(true);
-        Dialogs::clearShownMessages();
-        if (!ElemList)
-            InitElementList();
-    }
-
     QTemporaryDir m_prefix;
     QString m_folder;
 };

@@ -1,5 +1,5 @@
 #include "testmain.h"
-#include "testfixtures.h"
+#include "corefixtures.h"
 
 #include "data/uFilterSet.h"
 #include "data/uIniDocument.h"

@@ -1,5 +1,6 @@
 // Formula analysis: the symbol table, counts, positions and every report line.
 #include "testmain.h"
+#include "corefixtures.h"
 
 #include "base/uFormat.h"
 #include "data/uElemListClass.h"
@@ -78,12 +79,7 @@ class TestFormula : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (!ElemList)
-            InitElementList();
-        QVERIFY(ElemList);
-    }
+    void initTestCase() { QVERIFY(testsupport::initElementList()); }
 
     void acceptedSymbols_data()
     {

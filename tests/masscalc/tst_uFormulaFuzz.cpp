@@ -1,6 +1,7 @@
 // Random formulas, arbitrary bytes and very long input through the analysis: no crash, and
 // the report always accounts for every byte of the formula.
 #include "testmain.h"
+#include "corefixtures.h"
 
 #include "data/uElemListClass.h"
 #include "masscalc/uFormula.h"
@@ -126,11 +127,7 @@ class TestFormulaFuzz : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (!ElemList)
-            InitElementList();
-    }
+    void initTestCase() { QVERIFY(testsupport::initElementList()); }
 
     void randomFormulas()
     {
