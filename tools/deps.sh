@@ -2,7 +2,7 @@
 # Installs what building, running and testing Quelvara needs on Debian 12 (as root, or
 # through sudo for a normal user). Packages already present are left alone.
 set -euo pipefail
-packages=(cmake g++ make qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev-tools qttools5-dev
+packages=(cmake g++ make python3 qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev-tools qttools5-dev
           qttranslations5-l10n oxygen-icon-theme xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
