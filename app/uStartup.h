@@ -27,12 +27,14 @@ bool InstallQuitSignals();
 void BeginStep(const QString &title);
 void EndStep();
 
-// Steps 3 to 5: paths, icons, element list. 0 to go on, else the exit status.
+// The steps before the main window, each bracketed by BeginStep and EndStep: the per-user
+// paths, the icon themes, the element list and its self-test. 0 to go on, else the exit
+// status of a path conflict (the log is outdented again).
 int RunStartupSteps();
 
-// Steps 7 to 9: the "ready and running" line, one more indentation for the whole run, and
-// the two "Main:" lines.
+// After the main window is made, before it is shown: the "ready and running" line, one more
+// indentation for the whole run, and the version and compiler lines.
 void LogReady();
 
-// Step 11: outdent and "-- That's all folks!".
+// After the event loop: outdent and "-- That's all folks!", then flush the log.
 void LogShutdown();

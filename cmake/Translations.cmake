@@ -5,7 +5,7 @@
 #     tools/update-translations.sh          (or: cmake --build <dir> --target quelvara_lupdate)
 # which runs, in the source directory:
 #     lupdate -I . -locations none -no-obsolete -source-language en -target-language fr \
-#             app data text ui masscalc -ts translations/quelvara_fr.ts
+#             base data text ui masscalc app -ts translations/quelvara_fr.ts
 #
 # The build turns each .ts into a .qm (lrelease, target quelvara_translations; rebuilt when
 # the .ts changes) and embeds it in the program as :/translations/quelvara_<lang>.qm, so the

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 bash tools/deps.sh clang libclang-rt-14-dev
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DQUELVARA_FUZZ=ON -DQUELVARA_TESTS=OFF >/dev/null
+cmake --preset fuzz >/dev/null  # build-fuzz: clang, QUELVARA_FUZZ=ON, no tests
 targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 cmake --build build-fuzz -j"$(nproc)" --target $targets
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

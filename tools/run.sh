@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQUELVARA_TESTS=OFF
-cmake --build build-release -j"$(nproc)"
+cmake --preset release
+cmake --build --preset release -j"$(nproc)"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./build-release/quelvara
 fi

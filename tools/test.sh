@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Builds Quelvara and runs the whole test suite headless, twice: a normal build, and a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer where any report fails; then
-# the fuzz targets.
+# Builds Quelvara and runs the whole test suite headless, through the presets of
+# CMakePresets.json: the include check; a normal build (dev); a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer where any report fails (dev-asan); the
+# core library and its tests built without Qt Widgets (dev-core); then the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
+python3 tools/check-includes.py
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-jobs=$(nproc)
-for cfg in build-test:-DQUELVARA_SANITIZE=OFF build-asan:-DQUELVARA_SANITIZE=ON; do
-    dir=${cfg%%:*}
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cfg#*:}"
-    cmake --build "$dir" -j"$jobs"
-    ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$jobs"
+jobs=${JOBS:-$(nproc)}
+for preset in dev dev-asan dev-core; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j"$jobs"
+    ctest --preset "$preset" -j"$jobs"
 done
 # Every fuzz target for 30 seconds; a crash, hang or sanitizer report fails the run.
 bash tools/fuzz.sh 30

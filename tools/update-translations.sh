@@ -6,6 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt5/bin/lupdate}
-[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate || true)
+if [ -z "$lupdate" ] || [ ! -x "$lupdate" ]; then
+    echo "update-translations.sh: lupdate not found (install qttools5-dev-tools: bash tools/deps.sh," \
+         "or name it in LUPDATE=...)" >&2
+    exit 1
+fi
 "$lupdate" -I . -locations none -no-obsolete -source-language en -target-language fr \
     base data text ui masscalc app -ts translations/quelvara_fr.ts "$@"

@@ -101,8 +101,8 @@ QLabel *boldLabel(QWidget *parent, const QString &text)
     return l;
 }
 
-// Text of a half-life: the stored value with its unit letter written out.
-// "1811 K, 1537.85 °C", or the unknown text.
+// Text of a melting or boiling point: the value in kelvin and in degrees Celsius,
+// "1811 K, 1537.85 °C", or the property's unknown text.
 QString temperatureText(const TElement &e, TPropertyId id)
 {
     if (!PropertyIsKnown(e, id))

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// Closing the main form ends the run, as the main form of the original toolkit does,
-// even while tool windows of the application are still open.
+// Once a close of the main form is accepted, the event loop ends, even while tool windows
+// of the application (the calculator, the discoverer list, the console) are still open.
 void EndRunWhenClosed(QWidget *form);
 
 // The program's icon (a periodic-table cell, as share/icons/.../quelvara.svg) at 16, 32, 48,

@@ -114,12 +114,6 @@ void TPanel::mouseMoveEvent(QMouseEvent *event)
     emit mouseMoved(this, event->modifiers(), event->pos().x(), event->pos().y());
 }
 
-void TPanel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    QLabel::mouseDoubleClickEvent(event);
-    emit doubleClicked(this);
-}
-
 void TPanel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);

@@ -27,13 +27,11 @@ public:
 signals:
     void clicked(QObject *sender);
     void mouseMoved(QObject *sender, Qt::KeyboardModifiers modifiers, int x, int y);
-    void doubleClicked(QObject *sender);
 
 protected:
     bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -116,18 +116,29 @@ private slots:
         QCOMPARE(ManualPathFor(prefix, source), expected);
     }
 
-    void manualPathInBuildTreeIsSourceCopy()
+    void manualPathInBuildTree()
     {
         // Run from the build tree, the prefix is the build folder, which holds no installed
-        // manual: the copy in the source tree is used.
+        // manual: a developer build uses the copy in the source tree, a release build
+        // knows no source tree.
         const QString installed = GetInstallPrefix() + QStringLiteral("share/doc/quelvara/manual.html");
         QVERIFY2(!QFileInfo(installed).exists(), qPrintable(installed));
         QVERIFY(QFileInfo(kManualInSource).isFile());
+#ifdef QUELVARA_SOURCE_MANUAL
         QCOMPARE(ManualPath(), kManualInSource);
+#else
+        QCOMPARE(ManualPath(), QString());
+        testsupport::LogCapture log;
+        QVERIFY(!OpenManual());
+        QVERIFY(log.text().contains(QLatin1String("*** ERROR: uManual.OpenManual: can't find the manual")));
+#endif
     }
 
     void openManualPassesFileUrl()
     {
+#ifndef QUELVARA_SOURCE_MANUAL
+        QSKIP("built without the source-tree manual: no manual to open from the build tree");
+#endif
         const QString bin = tmp("browser");
         const QString out = tmp("browser-out");
         QFile::remove(out);

@@ -2,7 +2,10 @@
 
 #include "base/uVersion.h"
 
+#include <QDate>
 #include <QRegularExpression>
+#include <QSysInfo>
+#include <sys/utsname.h>
 
 Q_DECLARE_METATYPE(TVerRec)
 
@@ -104,13 +107,44 @@ private slots:
         QVERIFY(GetBuildSystem().startsWith("Linux "));
     }
 
+    // The two lines from what the test knows by itself: the version, the processor family,
+    // the compiler that builds this test, the Qt it is compiled against, and the machine
+    // it runs on (the build machine, for a test run in the build tree).
     void logLines()
     {
-        QCOMPARE(VersionLogLine(), "   Main: Version: 0.90.16-223 alpha QT 5-Linux-" + GetCPUName() + " (" +
-                                       GetBuildDate() + ")");
-        QCOMPARE(CompilerLogLine(), "   Main: Compiler: " + GetCompilerName() + " " + GetCompilerVersion() +
-                                        " / Qt " + QT_VERSION_STR + " rev " + GetLibraryRevision() + " on " +
-                                        GetBuildSystem());
+#if defined(__x86_64__)
+        const QString cpu = QStringLiteral("x86_64");
+#elif defined(__aarch64__)
+        const QString cpu = QStringLiteral("arm64");
+#else
+        const QString cpu = QSysInfo::buildCpuArchitecture(); // no literal for this processor
+#endif
+#if defined(__clang__)
+        const QString compiler = QStringLiteral("Clang %1.%2.%3")
+                                     .arg(__clang_major__)
+                                     .arg(__clang_minor__)
+                                     .arg(__clang_patchlevel__);
+#else
+        const QString compiler =
+            QStringLiteral("GCC %1.%2.%3").arg(__GNUC__).arg(__GNUC_MINOR__).arg(__GNUC_PATCHLEVEL__);
+#endif
+        struct utsname machine;
+        QCOMPARE(uname(&machine), 0);
+
+        const QRegularExpression version(
+            QStringLiteral("^   Main: Version: 0\\.90\\.16-223 alpha QT 5-Linux-") +
+            QRegularExpression::escape(cpu) + QStringLiteral(" \\((\\d{4}-\\d{2}-\\d{2})\\)$"));
+        const QRegularExpressionMatch v = version.match(VersionLogLine());
+        QVERIFY2(v.hasMatch(), qPrintable(VersionLogLine()));
+        const QDate built = QDate::fromString(v.captured(1), Qt::ISODate);
+        QVERIFY2(built.isValid() && built >= QDate(2018, 1, 1) && built <= QDate::currentDate().addDays(1),
+                 qPrintable(v.captured(1)));
+
+        const QRegularExpression compilerLine(
+            QStringLiteral("^   Main: Compiler: ") + QRegularExpression::escape(compiler) +
+            QStringLiteral(" / Qt " QT_VERSION_STR " rev (inconnue|svn \\S+) on Linux \\S+ ") +
+            QRegularExpression::escape(QString::fromLatin1(machine.machine)) + QStringLiteral(" \\S.*$"));
+        QVERIFY2(compilerLine.match(CompilerLogLine()).hasMatch(), qPrintable(CompilerLogLine()));
     }
 };
 

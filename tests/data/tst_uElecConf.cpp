@@ -1,6 +1,9 @@
 #include "testmain.h"
 
 #include "data/uElecConf.h"
+#include "data/uElements.h"
+
+#include <QRegularExpression>
 
 class TestElecConf : public QObject
 {
@@ -86,6 +89,79 @@ private slots:
             QCOMPARE(int(d[size_t(s)]), shells[s - 1]);
         if (!logged.isEmpty())
             QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
+    }
+
+    // Every known configuration of the built-in table, by rules that do not depend on how
+    // it is read: a neutral atom has as many electrons as its atomic number, shell n holds at most
+    // 2n² of them, and the full form lists the same electrons without a core.
+    void tableConfigurations_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("conf");
+        for (int i = 0; i < ElementCount; ++i) {
+            const TElement &e = ElementTable()[i];
+            QTest::addRow("%s", qPrintable(e.ShortName)) << int(e.Number) << e.ElectronicConf;
+        }
+    }
+    void tableConfigurations()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, conf);
+        VerboseLevel = vlNone;
+        TElecDist d{};
+        // Meitnerium, darmstadtium and roentgenium have no measured ground state.
+        if (number >= 109 && number <= 111) {
+            QCOMPARE(conf, QString());
+            QVERIFY(!ElecConfToDist(conf, d));
+            return;
+        }
+        QVERIFY(ElecConfToDist(conf, d));
+        int total = 0;
+        for (int n = 1; n <= 7; ++n) {
+            QVERIFY2(d[size_t(n)] <= 2 * n * n,
+                     qPrintable(QStringLiteral("shell %1: %2").arg(n).arg(d[size_t(n)])));
+            total += d[size_t(n)];
+        }
+        QCOMPARE(total, number);
+
+        const QString full = ExpandElecConf(conf);
+        QVERIFY(!full.contains(QLatin1Char('[')));
+        int listed = 0;
+        const QRegularExpression subshell(QStringLiteral("^[1-7][spdf](\\d+)$"));
+        for (const QString &part : full.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch m = subshell.match(part);
+            QVERIFY2(m.hasMatch(), qPrintable(full));
+            listed += m.captured(1).toInt();
+        }
+        QCOMPARE(listed, number);
+    }
+
+    // Shell counts of well-known ground states, among them the exceptions to the filling
+    // order (chromium, copper, palladium, gold).
+    void knownShells_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QList<int>>("shells");
+        QTest::addRow("Na") << 11 << QList<int>{2, 8, 1, 0, 0, 0, 0};
+        QTest::addRow("Cr") << 24 << QList<int>{2, 8, 13, 1, 0, 0, 0};
+        QTest::addRow("Cu") << 29 << QList<int>{2, 8, 18, 1, 0, 0, 0};
+        QTest::addRow("Pd") << 46 << QList<int>{2, 8, 18, 18, 0, 0, 0};
+        QTest::addRow("La") << 57 << QList<int>{2, 8, 18, 18, 9, 2, 0};
+        QTest::addRow("Au") << 79 << QList<int>{2, 8, 18, 32, 18, 1, 0};
+        QTest::addRow("Pb") << 82 << QList<int>{2, 8, 18, 32, 18, 4, 0};
+        QTest::addRow("U") << 92 << QList<int>{2, 8, 18, 32, 21, 9, 2};
+    }
+    void knownShells()
+    {
+        QFETCH(int, number);
+        QFETCH(QList<int>, shells);
+        VerboseLevel = vlNone;
+        TElecDist d{};
+        QVERIFY(ElecConfToDist(ElementTable()[number - 1].ElectronicConf, d));
+        QList<int> counted;
+        for (int n = 1; n <= 7; ++n)
+            counted << d[size_t(n)];
+        QCOMPARE(counted, shells);
     }
 };
 

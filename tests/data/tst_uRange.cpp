@@ -2,6 +2,8 @@
 
 #include "data/uRange.h"
 
+#include <QRegularExpression>
+
 namespace {
 QList<int> selected()
 {
@@ -54,33 +56,55 @@ private slots:
         }
     }
 
+    // The whole log of a failing expression, time stamps left out: the error line at its
+    // exact indentation (six blanks at depth 1, nine at depth 2), message B with its own three blanks, and
+    // the "-- Ok" of a step whose nested step failed.
     void invalid_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("lines");
         const QString a = QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #");
-        const QString b = QStringLiteral("   ") + a;
-        QTest::addRow("letter") << "a" << a + "1";
-        QTest::addRow("bad second number") << "1-x" << a + "3";
-        QTest::addRow("bad nested item") << "1;x" << a + "1";
-        QTest::addRow("blank after span") << "1-5 ;" << b + "4";
-        QTest::addRow("blank starting an item") << "1; 5" << a + "1";
-        QTest::addRow("blank after dash") << "1- 5" << a + "3";
-        QTest::addRow("comma") << "1,5" << a + "2";
-        QTest::addRow("zero") << "0-5" << a + "1";
-        QTest::addRow("above 112") << "5;113" << a + "1";
-        QTest::addRow("huge number") << "1-99999999999999999999999" << a + "3";
+        const QString in1 = QString(6, QLatin1Char(' ')); // depth 1
+        const QString in2 = QString(9, QLatin1Char(' ')); // depth 2
+        auto applying = [](const QString &indent, const char *rest) {
+            return indent + QStringLiteral("-- Applying new range: \"") + QLatin1String(rest) +
+                   QStringLiteral("\"...");
+        };
+        const QString ok = QStringLiteral("-- Ok");
+        QTest::addRow("letter") << "a" << QStringList{applying({}, "a;"), in1 + a + "1"};
+        QTest::addRow("bad second number") << "1-x" << QStringList{applying({}, "1-x;"), in1 + a + "3"};
+        QTest::addRow("bad nested item")
+            << "1;x" << QStringList{applying({}, "1;x;"), applying(in1, "x;"), in2 + a + "1", ok};
+        QTest::addRow("blank after span")
+            << "1-5 ;"
+            << QStringList{applying({}, "1-5 ;"), applying(in1, ";"), in1 + ok, in1 + "   " + a + "4"};
+        QTest::addRow("blank starting an item")
+            << "1; 5" << QStringList{applying({}, "1; 5;"), applying(in1, " 5;"), in2 + a + "1", ok};
+        QTest::addRow("blank after dash") << "1- 5" << QStringList{applying({}, "1- 5;"), in1 + a + "3"};
+        QTest::addRow("comma") << "1,5" << QStringList{applying({}, "1,5;"), in1 + a + "2"};
+        QTest::addRow("zero") << "0-5" << QStringList{applying({}, "0-5;"), in1 + a + "1"};
+        QTest::addRow("above 112") << "5;113"
+                                   << QStringList{applying({}, "5;113;"), applying(in1, "113;"),
+                                                  in2 + a + "1", ok};
+        QTest::addRow("huge number") << "1-99999999999999999999999"
+                                     << QStringList{applying({}, "1-99999999999999999999999;"),
+                                                    in1 + a + "3"};
     }
     void invalid()
     {
         QFETCH(QString, text);
-        QFETCH(QString, message);
+        QFETCH(QStringList, lines);
         QVERIFY(ApplyRange(QStringLiteral("3;4")));
         testsupport::LogCapture log;
         QVERIFY(!ApplyRange(text));
-        QVERIFY2(log.text().contains(QLatin1String("] ") + message + QLatin1Char('\n')) ||
-                     log.text().contains(QLatin1String(" ") + message + QLatin1Char('\n')),
-                 qPrintable(log.text()));
+        QStringList logged;
+        for (const QString &line : log.lines()) {
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\] ")).match(line).hasMatch(),
+                qPrintable(line));
+            logged << line.mid(11);
+        }
+        QCOMPARE(logged, lines);
         QCOMPARE(selected(), (QList<int>{3, 4}));
         QCOMPARE(LogIndent, 0);
 

@@ -1,4 +1,5 @@
 // The calculator window and the quantity dialog.
+#include "testfixtures.h"
 #include "testmain.h"
 
 #include "data/uElemListClass.h"
@@ -86,12 +87,7 @@ class TestMassCalculator : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (!ElemList)
-            InitElementList();
-        Dialogs::setNonInteractive(true);
-    }
+    void initTestCase() { QVERIFY(testsupport::initWindowTest()); }
 
     void cleanup()
     {

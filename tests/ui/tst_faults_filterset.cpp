@@ -160,13 +160,9 @@ class TestFaultsFilterSet : public QObject
 private slots:
     void initTestCase()
     {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
         QVERIFY(m_dir.isValid());
-        m_form = std::make_unique<TTableForm>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = testsupport::openMainWindow();
+        QVERIFY(m_form);
         m_page = m_form->filterPage();
     }
 

@@ -3,6 +3,7 @@
 // hangs, and the picture area is either cleared (the details then say "No picture
 // available... ") or shows what could be decoded of this element's own picture, never the
 // picture of the element shown before.
+#include "testfixtures.h"
 #include "testmain.h"
 
 #include "faultsupport.h"
@@ -91,13 +92,7 @@ QByteArray gifCutInTheImage()
     return gif;
 }
 
-void moveMouse(QWidget *widget)
-{
-    const QPoint pos(5, 5);
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
+using testsupport::moveMouse;
 
 // Null, or a picture in portrait format (iron's own, not oxygen's).
 bool clearedOrOwn(const QPixmap &p)
@@ -126,9 +121,7 @@ class TestFaultsPictures : public QObject
 private slots:
     void initTestCase()
     {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
+        QVERIFY(testsupport::initWindowTest());
         QVERIFY(m_root.isValid());
         SetSystemRoot(m_root.path()); // no installed pictures
         m_pics = m_root.path() + QStringLiteral("/pics/");

@@ -153,13 +153,10 @@ class TestFaultsSave : public QObject
 private slots:
     void initTestCase()
     {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
+        QVERIFY(testsupport::initWindowTest());
         ElemList->ClearFilters();
-        m_form = std::make_unique<TTableForm>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = testsupport::openMainWindow();
+        QVERIFY(m_form);
     }
 
     void cleanupTestCase()

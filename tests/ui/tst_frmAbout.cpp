@@ -3,6 +3,7 @@
 #include "base/uDebug.h"
 #include "base/uVersion.h"
 #include "data/uElemListClass.h"
+#include "testfixtures.h"
 #include "testmain.h"
 #include "text/ustrings.h"
 #include "ui/frmTable.h"
@@ -76,12 +77,7 @@ class TestAboutBox : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
-    }
+    void initTestCase() { QVERIFY(testsupport::initWindowTest()); }
 
     void cleanup() { TAboutBox::setTestDriver(nullptr); }
 

@@ -1,5 +1,6 @@
 // The "Charts" tab: which elements become points, in which order and with which values,
 // labels and colours; the axis labels and bounds; the zoom reset; the drawn picture.
+#include "testfixtures.h"
 #include "testmain.h"
 
 #include "base/uFormat.h"
@@ -184,13 +185,7 @@ class TestChartPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
-        QVERIFY(ElemList);
-    }
+    void initTestCase() { QVERIFY(testsupport::initWindowTest()); }
     void cleanup() { ElemList->ClearFilters(); }
 
     void designDefaults()

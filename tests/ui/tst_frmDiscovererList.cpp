@@ -1,6 +1,7 @@
 #include "ui/frmDiscovererList.h"
 
 #include "data/uElemListClass.h"
+#include "testfixtures.h"
 #include "testmain.h"
 #include "text/ustrings.h"
 #include "ui/frmTable.h"
@@ -58,12 +59,7 @@ class TestDiscovererList : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
-    }
+    void initTestCase() { QVERIFY(testsupport::initWindowTest()); }
 
     void cleanup()
     {

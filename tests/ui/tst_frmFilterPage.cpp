@@ -87,16 +87,13 @@ class TestFilterPage : public QObject
 private slots:
     void initTestCase()
     {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
+        QVERIFY(testsupport::initWindowTest());
         ElemList->ClearFilters();
         // A form that was never shown, for the controls' state at start.
         m_fresh = std::make_unique<TTableForm>();
         QVERIFY(m_fresh->filterPage());
-        m_form = std::make_unique<TTableForm>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = testsupport::openMainWindow();
+        QVERIFY(m_form);
         m_page = m_form->filterPage();
         QVERIFY(m_page);
     }
@@ -270,23 +267,40 @@ private slots:
         QCOMPARE(TFilterPage::FilterKindToIndex(kind), index);
     }
 
+    // Choosing a kind presets both limits to the smallest and largest value of the table
+    // (the second and third ionisation energies start at -1, hydrogen's and helium's "no
+    // further electron", which the minimum does not leave out).
     void kindPresets_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < 11; ++i)
-            QTest::addRow("%s", qPrintable(m_page->cbFilterKind->itemText(i))) << i;
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addRow("date") << 0 << "Discovery date" << 1669.0 << 1996.0; // phosphorus, copernicium
+        QTest::addRow("mass") << 1 << "Mass" << 1.00794 << 285.0;
+        QTest::addRow("affinity") << 2 << "Electronic affinity" << -0.07 << 3.61272; // nitrogen, chlorine
+        QTest::addRow("melting") << 3 << "Melting point" << 0.95 << 3825.0;
+        QTest::addRow("boiling") << 4 << "Boiling point" << 4.216 << 5869.0;
+        QTest::addRow("covalent") << 5 << "Covalent radius" << 28.0 << 260.0;
+        QTest::addRow("van der Waals") << 6 << "Van der Waals radius" << 120.0 << 343.0;
+        QTest::addRow("first ionisation") << 7 << "First ionisation energy" << 375.7 << 2372.3;
+        QTest::addRow("second ionisation") << 8 << "Second ionisation energy" << -1.0 << 7298.1;
+        QTest::addRow("third ionisation") << 9 << "Third ionisation energy" << -1.0 << 14848.7;
+        QTest::addRow("electronegativity") << 10 << "Electronegativity" << 0.7 << 3.98;
     }
     void kindPresets()
     {
         QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QCOMPARE(m_page->cbFilterKind->count(), 11);
+        QCOMPARE(m_page->cbFilterKind->itemText(index), caption);
         m_page->cbFilterKind->setCurrentIndex(index == 0 ? 1 : 0);
         m_page->cbFilterKind->setCurrentIndex(index);
-        const auto id = TPropertyId(TFilterPage::IndexToFilterKind(index));
-        const double lo = ElemList->MinMax.Min(id);
-        const double hi = ElemList->MinMax.Max(id);
         for (QDoubleSpinBox *sed : {m_page->sedFilterMin, m_page->sedFilterMax}) {
-            QVERIFY(qAbs(sed->minimum() - lo) < 1e-5);
-            QVERIFY(qAbs(sed->maximum() - hi) < 1e-5);
+            QVERIFY2(qAbs(sed->minimum() - lo) < 1e-5, qPrintable(QString::number(sed->minimum())));
+            QVERIFY2(qAbs(sed->maximum() - hi) < 1e-5, qPrintable(QString::number(sed->maximum())));
         }
         QVERIFY(qAbs(m_page->sedFilterMin->value() - lo) < 1e-5);
         QVERIFY(qAbs(m_page->sedFilterMax->value() - hi) < 1e-5);

@@ -1,3 +1,4 @@
+#include "testfixtures.h"
 #include "testmain.h"
 
 #include "base/uDebug.h"
@@ -84,12 +85,10 @@ class TestListPage : public QObject
 private slots:
     void initTestCase()
     {
-        if (!ElemList)
-            InitElementList();
+        QVERIFY(testsupport::initWindowTest());
         QVERIFY(FRoot.isValid());
         SetSystemRoot(FRoot.path());
         PicturesDir = FRoot.path() + QStringLiteral("/home/.quelvara/pics/");
-        Dialogs::setNonInteractive(true);
     }
 
     void cleanupTestCase() { SetSystemRoot(QString()); }

@@ -3,6 +3,7 @@
 #include "base/uIconManager.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
+#include "testfixtures.h"
 #include "testmain.h"
 #include "ui/frmBlocLegend.h"
 #include "ui/frmDiscovererList.h"
@@ -119,13 +120,9 @@ class TestOptionsForm : public QObject
 private slots:
     void initTestCase()
     {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
         ResetColorSettings();
-        m_form = std::make_unique<TTableForm>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = testsupport::openMainWindow();
+        QVERIFY(m_form);
     }
 
     void cleanupTestCase()

@@ -9,6 +9,7 @@
 // QUELVARA_SOAK_ACTIONS sets the number of actions (20000 by default), QUELVARA_SOAK_SEED
 // the seed, and QUELVARA_SOAK_ONLY (a regular expression) limits the actions to those whose
 // names it matches.
+#include "testfixtures.h"
 #include "testmain.h"
 
 #include "base/uConsoleLog.h"
@@ -101,22 +102,8 @@ int envInt(const char *name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-void sendMouseMove(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
-void sendClick(QWidget *widget, const QPoint &pos)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, widget->mapToGlobal(pos), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-}
+using testsupport::click;
+using testsupport::moveMouse;
 
 void sendKey(QWidget *widget, int key, const QString &text = QString())
 {
@@ -353,23 +340,23 @@ void TestSoak::buildActions()
     });
     addAction(6, "hover cell", [this] {
         TPanel *cell = randomCell();
-        sendMouseMove(cell, QPoint(rnd(cell->width()), rnd(cell->height())));
+        moveMouse(cell, QPoint(rnd(cell->width()), rnd(cell->height())));
         return cell->caption();
     });
     addAction(2, "hover background", [this] {
         const QPoint pos(rnd(m_form->tsTable->width()), rnd(m_form->tsTable->height()));
-        sendMouseMove(m_form->tsTable, pos);
+        moveMouse(m_form->tsTable, pos);
         return QStringLiteral("%1,%2").arg(pos.x()).arg(pos.y());
     });
     addAction(3, "click cell", [this] {
         TPanel *cell = randomCell();
-        sendClick(cell, cell->rect().center());
+        click(cell, cell->rect().center());
         return cell->caption();
     });
     addAction(1, "click group header", [this] {
         const QString name = QStringLiteral("pnNum%1").arg(1 + rnd(18));
         if (auto *header = m_form->findChild<TPanel *>(name))
-            sendClick(header, header->rect().center());
+            click(header, header->rect().center());
         return name;
     });
     addAction(2, "key on cell", [this] {
@@ -417,7 +404,7 @@ void TestSoak::buildActions()
         lv->setCurrentItem(item);
         const QRect rect = lv->visualItemRect(item);
         if (rect.isValid() && lv->viewport()->rect().contains(rect.center()))
-            sendClick(lv->viewport(), rect.center());
+            click(lv->viewport(), rect.center());
         else
             list()->lbListClick(lv);
         return item->text(1);
@@ -577,9 +564,9 @@ void TestSoak::buildActions()
     addAction(1, "chart hover", [this] {
         QWidget *viewport = chart()->Chart->viewport();
         const QPoint pos(rnd(viewport->width()), rnd(viewport->height()));
-        sendMouseMove(viewport, pos);
+        moveMouse(viewport, pos);
         if (chance(20))
-            sendClick(viewport, pos); // opens the point's element, if any
+            click(viewport, pos); // opens the point's element, if any
         return QStringLiteral("%1,%2").arg(pos.x()).arg(pos.y());
     });
 

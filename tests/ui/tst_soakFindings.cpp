@@ -1,4 +1,5 @@
 // Faults the soak test found, kept as plain cases.
+#include "testfixtures.h"
 #include "testmain.h"
 
 #include "base/uConsoleLog.h"
@@ -22,12 +23,7 @@ class TestSoakFindings : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Dialogs::setNonInteractive(true);
-        if (!ElemList)
-            InitElementList();
-    }
+    void initTestCase() { QVERIFY(testsupport::initWindowTest()); }
 
     // Narrow bounds left a tick interval of a few thousandths; choosing a property with a
     // wide range then had the chart lay out millions of ticks (minutes, gigabytes) before
