@@ -98,6 +98,7 @@ Q_DECLARE_METATYPE(TArea)
 Q_DECLARE_METATYPE(TFault)
 Q_DECLARE_METATYPE(TSize)
 Q_DECLARE_METATYPE(TTarget)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 class TestFaultsSave : public QObject
 {
@@ -106,10 +107,11 @@ class TestFaultsSave : public QObject
     std::unique_ptr<TTableForm> m_form;
 
     // Runs the area's save to `path` (`folder` for the export) with content of the given
-    // size, answers Yes when asked to replace a file, and checks that what the user had in
+    // size, gives `answer` when asked to replace a file, and checks that what the user had in
     // memory is still there. Returns the messages shown, questions left out.
     QStringList save(TArea area, const QString &path, const QString &folder,
-                     faults::TUnwritableFolder *unwritable, TSize size = szSmall)
+                     faults::TUnwritableFolder *unwritable, TSize size = szSmall,
+                     QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
         auto run = [&](const std::function<void()> &action) {
             if (unwritable)
@@ -148,7 +150,7 @@ class TestFaultsSave : public QObject
                 form.btnGo->click();
             const QString before = form.Memo->toPlainText();
             Dialogs::queueFileName(path);
-            Dialogs::queueButton(QMessageBox::Yes);
+            Dialogs::queueButton(answer);
             run([&] { form.btnSave->click(); });
             if (form.Memo->toPlainText() != before || before.isEmpty() ||
                 form.Edit->text() != QLatin1String("H2O"))
@@ -164,7 +166,7 @@ class TestFaultsSave : public QObject
             TConsoleForm form(&buffer);
             const QString shown = form.mmConsole->toPlainText();
             Dialogs::queueFileName(path);
-            Dialogs::queueButton(QMessageBox::Yes);
+            Dialogs::queueButton(answer);
             run([&] { form.btnSave->click(); });
             if (buffer.lines() != lines || form.mmConsole->toPlainText() != shown)
                 messages << QStringLiteral("<the log changed>");
@@ -180,7 +182,7 @@ class TestFaultsSave : public QObject
             page->RefreshElemDB();
             const QVector<int> before = page->VisibleNumbers();
             Dialogs::queueFileName(path);
-            Dialogs::queueButton(QMessageBox::Yes);
+            Dialogs::queueButton(answer);
             run([&] { page->btnDBExportCSVClick(); });
             if (page->VisibleNumbers() != before || (large && before.size() != ElementCount) ||
                 (!large && before.size() >= ElementCount))
@@ -203,7 +205,7 @@ class TestFaultsSave : public QObject
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
             Dialogs::queueFileName(path);
-            Dialogs::queueButton(QMessageBox::Yes);
+            Dialogs::queueButton(answer);
             run([&] { page->mnuSavePicture->trigger(); });
             break;
         }
@@ -555,6 +557,53 @@ private slots:
             QCOMPARE(after.st_nlink, nlink_t(2));
             QCOMPARE(testsupport::readAll(second), testsupport::readAll(path));
         }
+    }
+
+    // Saving over an existing file asks first; only Yes replaces it. A new file is written
+    // without a question.
+    void replaceOnlyWhenAsked_data()
+    {
+        QTest::addColumn<TArea>("area");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        const struct {
+            TArea area;
+            const char *name;
+        } areas[] = {{arReport, "report"},
+                     {arConsole, "console log"},
+                     {arDatabase, "database CSV"},
+                     {arChart, "chart picture"}};
+        for (const auto &a : areas) {
+            QTest::addRow("%s: new file", a.name) << a.area << false << QMessageBox::No;
+            QTest::addRow("%s: Yes", a.name) << a.area << true << QMessageBox::Yes;
+            QTest::addRow("%s: No", a.name) << a.area << true << QMessageBox::No;
+            QTest::addRow("%s: Cancel", a.name) << a.area << true << QMessageBox::Cancel;
+        }
+    }
+    void replaceOnlyWhenAsked()
+    {
+        QFETCH(TArea, area);
+        QFETCH(bool, exists);
+        QFETCH(QMessageBox::StandardButton, answer);
+        testsupport::LogCapture log;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(targetName(area, szSmall));
+        const QByteArray old = kOldBytes[area];
+        if (exists)
+            QVERIFY(testsupport::writeAll(path, old));
+        QCOMPARE(save(area, path, QString(), nullptr, szSmall, answer), QStringList());
+        const QStringList asked = Dialogs::shownQuestions();
+        if (!exists) {
+            QCOMPARE(asked, QStringList());
+            QVERIFY(QFileInfo(path).size() > 0);
+        } else {
+            QCOMPARE(asked, QStringList{ustrings::rsconfirmoverwrite().arg(path)});
+            if (answer == QMessageBox::Yes)
+                QVERIFY(testsupport::readAll(path) != old);
+            else
+                QCOMPARE(testsupport::readAll(path), old);
+        }
+        QCOMPARE(faults::entries(dir.path()), QStringList{targetName(area, szSmall)});
     }
 
 private:
