@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -220,6 +221,51 @@ private slots:
         QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(testsupport::readAll(path), QByteArray("old"));
         QCOMPARE(faults::entries(dir.path()), QStringList{"file.txt"});
+    }
+
+    // A really full file system, where this process may mount a small one: the old file
+    // keeps its bytes, also when it has a second link and is written in place.
+    void fullFileSystem_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("hardLink");
+        for (int size : {4000, 40000})
+            for (bool link : {false, true})
+                QTest::addRow("%d bytes%s", size, link ? ", hard link" : "") << size << link;
+    }
+    void fullFileSystem()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, hardLink);
+        QTemporaryDir dir;
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        if (::mount("quelvara-test", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+            QSKIP(qPrintable("cannot mount a small file system here: " + reasonOf(errno)));
+        struct Unmount {
+            QByteArray path;
+            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+        } unmount{mountPoint};
+
+        const QString path = dir.filePath("set.qflt");
+        const QByteArray old(153, 'o');
+        QVERIFY(testsupport::writeAll(path, old));
+        if (hardLink)
+            QVERIFY(::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(dir.filePath("second")).constData()) == 0);
+        {
+            // Fill what is left.
+            QFile filler(dir.filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        const QStringList before = faults::entries(dir.path());
+        QString error;
+        QVERIFY(!SaveFileContents(path, QByteArray(size, 'n'), &error));
+        QCOMPARE(error, reasonOf(ENOSPC));
+        QCOMPARE(testsupport::readAll(path), old);
+        QCOMPARE(faults::entries(dir.path()), before);
     }
 
     // A pipe is refused even while someone holds it open for reading (the write could
