@@ -156,7 +156,8 @@ void syncFolder(const QString &folder)
 // A new private file in `folder` named after `name`; its path in `path`. -1 with errno.
 int createTemporary(const QString &folder, const QString &name, QString *path)
 {
-    QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.") + name) + ".XXXXXX";
+    // Short enough for any file system, however long the file's own name is.
+    QByteArray pattern = QFile::encodeName(folder + QStringLiteral("/.") + name.left(100)) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd >= 0)
         *path = QFile::decodeName(pattern);

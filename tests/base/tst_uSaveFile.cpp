@@ -52,6 +52,17 @@ private slots:
         QCOMPARE(faults::entries(dir.path()), QStringList{"new.txt"});
     }
 
+    // A name as long as a file system allows still gets its temporary file beside it.
+    void longName()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(250, 'n') + ".txt");
+        QString error;
+        QVERIFY2(SaveFileContents(path, "abc", &error), qPrintable(error));
+        QCOMPARE(testsupport::readAll(path), QByteArray("abc"));
+        QCOMPARE(faults::entries(dir.path()).size(), 1);
+    }
+
     void replacedFileKeepsItsMode()
     {
         QTemporaryDir dir;
