@@ -40,6 +40,11 @@ void removeTranslator(QTranslator *&translator)
     translator = nullptr;
 }
 
+void onBrokenPipe(int)
+{
+    // The write that raised it fails with EPIPE; nothing else to do.
+}
+
 void onQuitSignal(int)
 {
     const int savedErrno = errno;
@@ -54,8 +59,15 @@ void onQuitSignal(int)
 void PrepareProcess()
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // A log reader that went away must not end the program (write errors are ignored).
-    std::signal(SIGPIPE, SIG_IGN);
+    // A log reader that went away must not end the program (write errors are ignored). The
+    // signal is caught by a handler that does nothing rather than ignored: an ignored signal
+    // stays ignored in every program started from here (the web browser and all it starts),
+    // a caught one goes back to its default action there.
+    struct sigaction brokenPipe = {};
+    brokenPipe.sa_handler = onBrokenPipe;
+    sigemptyset(&brokenPipe.sa_mask);
+    brokenPipe.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &brokenPipe, nullptr);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

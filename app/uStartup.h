@@ -5,8 +5,9 @@
 #include <QString>
 
 // Before the application object exists: line-buffered standard output (the log is read
-// as it comes) whose write errors never stop the program, no GLX probe on X11 unless the
-// user chose one, high-DPI scaling and pixmaps.
+// as it comes) whose write errors never stop the program (SIGPIPE is caught, not ignored,
+// so that programs started from here get its default action back), no GLX probe on X11
+// unless the user chose one, high-DPI scaling and pixmaps.
 void PrepareProcess();
 
 // Right after the application object exists: the texts in the user's language. The

@@ -124,6 +124,38 @@ bool isDirectory(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// What the user can do about a directory that could not be made.
+QString cannotCreateAdvice(const QString &path, int error)
+{
+    QString entry = path;
+    while (entry.size() > 1 && entry.endsWith(QLatin1Char('/')))
+        entry.chop(1);
+    const QString parent = QFileInfo(entry).absolutePath();
+    const QFileInfo info(entry);
+    if (info.isSymLink())
+        return QStringLiteral("*** ") + entry + QStringLiteral(" is a symbolic link to ") + info.symLinkTarget() +
+               QStringLiteral(", which does not exist: create that directory or remove the link before "
+                              "running Quelvara again.");
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("*** Please make ") + parent +
+               QStringLiteral(" writable, or set HOME to a directory you can write to, before running "
+                              "Quelvara again.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("*** Please set HOME to an existing directory you can write to before running "
+                              "Quelvara again.");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("*** Please free some space on the disk that holds ") + parent +
+               QStringLiteral(" before running Quelvara again.");
+    default:
+        return QStringLiteral("*** Please correct that before running Quelvara again.");
+    }
+}
+
 const char *const kCorrection = "*** Please correct that either by erasing the file or moving it elsewhere "
                                 "before running Quelvara again.";
 
@@ -135,9 +167,15 @@ int settleDirectory(int code, const QString &path, const QString &label, const Q
     case epMissing:
         if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
             const int error = errno;
+            // Another start of the program made it in the meantime.
+            if (error == EEXIST && isDirectory(path)) {
+                DebugLog(existingIndent + label + path, vlLow);
+                return 0;
+            }
             DebugLog(QStringLiteral("*** ERROR: uInit.InitPaths: can't create directory ") + path +
                          QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)),
                      vlLow);
+            DebugLog(cannotCreateAdvice(path, error), vlLow);
             return 1;
         }
         DebugLog(label + path + QStringLiteral(" created successfully..."), vlLow);

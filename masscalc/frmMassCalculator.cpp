@@ -223,10 +223,7 @@ void TMassCalcForm::btnSaveClick()
                                                    tr("Texte (*.txt);;Tout (*.*)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo::exists(fileName) &&
-        Dialogs::question(this, tr("Confirmation"), ustrings::rsconfirmoverwrite().arg(fileName),
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                          QMessageBox::Cancel) != QMessageBox::Yes)
+    if (!Dialogs::confirmOverwrite(this, fileName))
         return;
 
     QByteArray text;

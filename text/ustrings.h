@@ -22,6 +22,13 @@ inline QString fixed(const char *text)
 inline QString rsunknown() { return tr("Unknown"); }
 inline QString rsError() { return tr("Error"); }
 
+// --- saving files ---
+inline QString rsconfirmation() { return tr("Confirmation"); }
+// Reasons, shown after a message that names the file.
+inline QString ersavepipe() { return tr("it is a pipe or a socket, not a file; nothing was written"); }
+// %1 the system's reason, %2 the copy of the old content.
+inline QString ersaveoldcopy() { return tr("%1; the old content could not be put back and is kept in %2"); }
+
 // --- element data ---
 inline QString rsalcaline() { return tr("Alkaline"); }
 inline QString rsrareearth() { return tr("Rare earth"); }

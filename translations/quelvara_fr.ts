@@ -873,10 +873,6 @@ de cette façon&#xa0;:</translation>
         <source>Texte (*.txt);;Tout (*.*)</source>
         <translation>Texte (*.txt);;Tous les fichiers (*.*)</translation>
     </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Confirmation</translation>
-    </message>
 </context>
 <context>
     <name>TOptionsForm</name>
@@ -1709,6 +1705,18 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>the chart could not be drawn</source>
         <translation>le graphique n&apos;a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>it is a pipe or a socket, not a file; nothing was written</source>
+        <translation>c&apos;est un tube ou une socket, pas un fichier&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1; the old content could not be put back and is kept in %2</source>
+        <translation>%1&#xa0;; l&apos;ancien contenu n&apos;a pas pu être remis en place et il est conservé dans %2</translation>
     </message>
 </context>
 </TS>

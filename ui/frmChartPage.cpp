@@ -1240,16 +1240,24 @@ QByteArray TChartPage::PictureBytes(bool svg) const
     return bytes;
 }
 
-bool TChartPage::SavePicture(const QString &fileName)
+namespace {
+// The file a picture saved under `typed` goes to: ".png" is added to a name without suffix.
+QString pictureFileName(const QString &typed)
 {
-    QString name = fileName;
-    QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix.isEmpty()) {
+    QString name = typed;
+    if (QFileInfo(name).suffix().isEmpty()) {
         if (!name.endsWith(QLatin1Char('.')))
             name += QLatin1Char('.');
         name += QStringLiteral("png");
-        suffix = QStringLiteral("png");
     }
+    return name;
+}
+} // namespace
+
+bool TChartPage::SavePicture(const QString &fileName)
+{
+    const QString name = pictureFileName(fileName);
+    const QString suffix = QFileInfo(name).suffix().toLower();
     QWidget *parent = FForm ? static_cast<QWidget *>(FForm) : FPage;
     auto fail = [&](const QString &reason) {
         Dialogs::error(parent, ustrings::rsError(), ustrings::ersavepicture().arg(name, reason));
@@ -1275,6 +1283,9 @@ void TChartPage::mnuSavePictureClick()
     const QString fileName =
         Dialogs::saveFileName(FForm ? static_cast<QWidget *>(FForm) : FPage, ustrings::rssavepicture(),
                               QString(), ustrings::rspicturefiles(), QStringLiteral("png"));
-    if (!fileName.isEmpty())
-        SavePicture(fileName);
+    if (fileName.isEmpty())
+        return;
+    const QString name = pictureFileName(fileName);
+    if (Dialogs::confirmOverwrite(FForm ? static_cast<QWidget *>(FForm) : FPage, name))
+        SavePicture(name);
 }

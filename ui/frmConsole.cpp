@@ -105,7 +105,7 @@ void TConsoleForm::btnSaveClick()
 {
     const QString fileName = Dialogs::saveFileName(this, ustrings::rssavelog(), QString(),
                                                    ustrings::rstextfiles(), QStringLiteral("txt"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !Dialogs::confirmOverwrite(this, fileName))
         return;
     QByteArray bytes;
     for (const QString &line : FBuffer->lines())

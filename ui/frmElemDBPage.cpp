@@ -144,7 +144,7 @@ void TElemDBPage::btnDBExportCSVClick()
 {
     const QString fileName = Dialogs::saveFileName(FForm, ustrings::rsdbexportcaption(), QString(),
                                                    ustrings::rscsvfiles(), QStringLiteral("csv"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !Dialogs::confirmOverwrite(FForm, fileName))
         return;
     const QByteArray bytes = DBCsv(FRows);
     QString reason;

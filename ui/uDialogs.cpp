@@ -1,7 +1,10 @@
 #include "ui/uDialogs.h"
 
+#include "text/ustrings.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QQueue>
 
 namespace {
@@ -9,6 +12,7 @@ QQueue<QMessageBox::StandardButton> gButtons;
 QQueue<QString> gFileNames;
 QQueue<QColor> gColors;
 QStringList gShown;
+QStringList gQuestions;
 bool gNonInteractive = false;
 
 QMessageBox::StandardButton cancelledAnswer(QMessageBox::StandardButtons buttons,
@@ -30,6 +34,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
                                      QMessageBox::StandardButton defaultButton)
 {
     gShown << text;
+    gQuestions << text;
     if (!gButtons.isEmpty())
         return gButtons.dequeue();
     if (gNonInteractive)
@@ -87,6 +92,15 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &dir
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
+bool confirmOverwrite(QWidget *parent, const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    return question(parent, ustrings::rsconfirmation(), ustrings::rsconfirmoverwrite().arg(fileName),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
 QColor color(QWidget *parent, const QColor &initial, const QString &title)
 {
     if (!gColors.isEmpty())
@@ -100,7 +114,18 @@ void queueButton(QMessageBox::StandardButton button) { gButtons.enqueue(button);
 void queueFileName(const QString &fileName) { gFileNames.enqueue(fileName); }
 void queueColor(const QColor &color) { gColors.enqueue(color); }
 QStringList shownMessages() { return gShown; }
-void clearShownMessages() { gShown.clear(); }
+QStringList shownQuestions() { return gQuestions; }
+void clearShownMessages()
+{
+    gShown.clear();
+    gQuestions.clear();
+}
+void clearQueues()
+{
+    gButtons.clear();
+    gFileNames.clear();
+    gColors.clear();
+}
 void setNonInteractive(bool on) { gNonInteractive = on; }
 
 } // namespace Dialogs

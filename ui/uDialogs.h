@@ -19,10 +19,14 @@ void error(QWidget *parent, const QString &title, const QString &text);
 void information(QWidget *parent, const QString &title, const QString &text);
 
 // File dialogs: an empty result means cancelled. The save dialog never asks about
-// overwriting itself; callers that must ask do so with question().
+// overwriting itself; callers ask with confirmOverwrite() once the final name is known.
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                      const QString &filter, const QString &defaultSuffix = QString());
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+
+// True when `fileName` does not exist, or when the user answers Yes to "Are you sure you
+// want to overwrite ...?" (Yes, No, Cancel; Cancel by default).
+bool confirmOverwrite(QWidget *parent, const QString &fileName);
 
 // Colour dialog: an invalid colour means cancelled.
 QColor color(QWidget *parent, const QColor &initial, const QString &title = QString());
@@ -33,7 +37,11 @@ void queueFileName(const QString &fileName); // also "" for a cancelled dialog
 void queueColor(const QColor &color);        // invalid colour: cancelled
 // Every message box text shown (or answered from the queue), oldest first.
 QStringList shownMessages();
-void clearShownMessages();
+// The texts of question() alone, oldest first.
+QStringList shownQuestions();
+void clearShownMessages(); // both lists
+// Drops every answer still queued.
+void clearQueues();
 // When set, a dialog with nothing queued is not shown: it answers as cancelled (message
 // boxes with their default or Cancel/No button) so that a test never blocks.
 void setNonInteractive(bool on);

@@ -151,9 +151,15 @@ private slots:
 
         const QString user = home + "/.quelvara/";
         if (status != 0) {
-            QCOMPARE(result.lines.last(), "      *** ERROR: uInit.InitPaths: can't create directory " + home +
-                                              "/" + missing + ": " +
-                                              QString::fromLocal8Bit(std::strerror(EACCES)));
+            QVERIFY(result.lines.size() >= 2);
+            QCOMPARE(result.lines.at(result.lines.size() - 2),
+                     "      *** ERROR: uInit.InitPaths: can't create directory " + home + "/" + missing + ": " +
+                         QString::fromLocal8Bit(std::strerror(EACCES)));
+            // What to do about it.
+            const QString parent = QFileInfo(home + "/" + missing.chopped(missing.endsWith('/') ? 1 : 0)).absolutePath();
+            QCOMPARE(result.lines.last(), "      *** Please make " + parent +
+                                              " writable, or set HOME to a directory you can write to, before "
+                                              "running Quelvara again.");
             QCOMPARE(result.lines.filter("*** ERROR").size(), 1);
             QVERIFY(!result.raw.contains("ready and running"));
             QVERIFY(!result.raw.contains("Initializing Forms"));
@@ -165,6 +171,29 @@ private slots:
             QVERIFY(result.raw.contains("-- Application is now ready and running...\n"));
             QCOMPARE(result.lines.last(), QStringLiteral("-- That's all folks!"));
         }
+    }
+
+    // A per-user directory that is a link to nothing: status 1, and the log says what to do.
+    void danglingUserLink()
+    {
+        const QString home = m_tmp.filePath(QStringLiteral("home%1").arg(m_next++));
+        QVERIFY(QDir().mkpath(home));
+        setMode(home, 0755);
+        QVERIFY(QFile::link(home + "/gone", home + "/.quelvara"));
+        const TRun result = run(home, false);
+        QVERIFY2(result.finished, qPrintable(result.diag()));
+        if (faults::isRoot() && result.status == 97)
+            QSKIP("the program could not be started as the user nobody");
+        QVERIFY2(result.status == 1, qPrintable(result.diag()));
+        QVERIFY(result.lines.size() >= 2);
+        QCOMPARE(result.lines.at(result.lines.size() - 2),
+                 "      *** ERROR: uInit.InitPaths: can't create directory " + home +
+                     "/.quelvara/: " + QString::fromLocal8Bit(std::strerror(EEXIST)));
+        QCOMPARE(result.lines.last(), "      *** " + home + "/.quelvara is a symbolic link to " + home +
+                                          "/gone, which does not exist: create that directory or remove the "
+                                          "link before running Quelvara again.");
+        QVERIFY(!result.raw.contains("Initializing Forms"));
+        QVERIFY(!QFileInfo::exists(home + "/gone"));
     }
 };
 

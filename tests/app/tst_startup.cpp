@@ -179,8 +179,11 @@ private slots:
         const TRun result = run(environment(home), endSelf);
         QVERIFY2(result.finished, qPrintable(result.diag()));
         QVERIFY2(result.status == 1, qPrintable(result.diag()));
-        QCOMPARE(result.lines.last(), "      *** ERROR: uInit.InitPaths: can't create directory " + home +
-                                          "/.quelvara/: Not a directory");
+        QVERIFY(result.lines.size() >= 2);
+        QCOMPARE(result.lines.at(result.lines.size() - 2),
+                 "      *** ERROR: uInit.InitPaths: can't create directory " + home + "/.quelvara/: Not a directory");
+        QCOMPARE(result.lines.last(), QStringLiteral("      *** Please set HOME to an existing directory you can "
+                                                     "write to before running Quelvara again."));
         QVERIFY(!result.raw.contains("ready and running"));
     }
 

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestInit : public QObject
 {
     Q_OBJECT
@@ -339,24 +344,79 @@ private slots:
     {
         QTest::addColumn<QString>("homeBelow");
         QTest::addColumn<QString>("reason");
-        QTest::addRow("home is a file") << "x"
-                                        << "Not a directory";
-        QTest::addRow("home missing") << "missing"
-                                      << "No such file or directory";
+        QTest::addColumn<QString>("advice"); // %1: the fixture folder
+        QTest::addRow("home is a file")
+            << "x"
+            << "Not a directory"
+            << "*** Please set HOME to an existing directory you can write to before running Quelvara again.";
+        QTest::addRow("home missing")
+            << "missing"
+            << "No such file or directory"
+            << "*** Please set HOME to an existing directory you can write to before running Quelvara again.";
+        QTest::addRow("dangling link")
+            << "dangling"
+            << "File exists"
+            << "*** %1/dangling/.quelvara is a symbolic link to %1/dangling/gone, which does not exist: "
+               "create that directory or remove the link before running Quelvara again.";
     }
     void cannotCreate()
     {
         QFETCH(QString, homeBelow);
         QFETCH(QString, reason);
+        QFETCH(QString, advice);
+        if (homeBelow == QLatin1String("dangling") && !QFileInfo(m_root + "/dangling").isDir()) {
+            QVERIFY(QDir().mkpath(m_root + "/dangling"));
+            QVERIFY(QFile::link(m_root + "/dangling/gone", m_root + "/dangling/.quelvara"));
+        }
         const QByteArray savedHome = qgetenv("HOME");
         qputenv("HOME", (m_root + "/" + homeBelow).toUtf8());
         testsupport::LogCapture log;
         const int got = InitPaths();
         qputenv("HOME", savedHome);
         QCOMPARE(got, 1);
-        QCOMPARE(log.lines().size(), 1);
+        QCOMPARE(log.lines().size(), 2);
         QCOMPARE(log.lines().at(0).mid(11), "*** ERROR: uInit.InitPaths: can't create directory " + m_root +
                                                 "/" + homeBelow + "/.quelvara/: " + reason);
+        QCOMPARE(log.lines().at(1).mid(11), advice.arg(m_root));
+    }
+
+    // Several first starts at the same moment: whichever makes a directory, every start
+    // finds it there and goes on.
+    void concurrentFirstStarts()
+    {
+        constexpr int rounds = 20;
+        constexpr int starts = 8;
+        for (int round = 0; round < rounds; ++round) {
+            QTemporaryDir home;
+            QVERIFY(home.isValid());
+            int gate[2];
+            QVERIFY(::pipe(gate) == 0);
+            std::fflush(stdout);
+            pid_t children[starts];
+            for (pid_t &child : children) {
+                child = ::fork();
+                QVERIFY(child >= 0);
+                if (child == 0) {
+                    ::close(gate[1]);
+                    char byte;
+                    while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+                    }
+                    qputenv("HOME", home.path().toUtf8());
+                    testsupport::LogCapture quiet;
+                    ::_exit(InitPaths());
+                }
+            }
+            ::close(gate[0]);
+            ::close(gate[1]); // all start now
+            for (pid_t child : children) {
+                int status = -1;
+                QCOMPARE(::waitpid(child, &status, 0), child);
+                QVERIFY(WIFEXITED(status));
+                QCOMPARE(WEXITSTATUS(status), 0);
+            }
+            QVERIFY(QFileInfo(home.path() + "/.quelvara/db").isDir());
+            QVERIFY(QFileInfo(home.path() + "/.quelvara/pics").isDir());
+        }
     }
 };
 
