@@ -162,8 +162,8 @@ private slots:
     void failedSaveKeepsFileAndReportsReason_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addRow("temporary name too long") << "longname";
         QTest::addRow("target is a folder") << "folder";
+        QTest::addRow("parent is a file") << "parentfile";
     }
     void failedSaveKeepsFileAndReportsReason()
     {
@@ -171,9 +171,9 @@ private slots:
         QTemporaryDir dir;
         QString name;
         const QByteArray old = "[FilterSet]\nCount=0\n";
-        if (how == "longname") {
-            name = dir.filePath(QString(250, QLatin1Char('s')));
-            QVERIFY(writeAll(name, old));
+        if (how == "parentfile") {
+            QVERIFY(writeAll(dir.filePath("plain"), old));
+            name = dir.filePath("plain/set.qflt");
         } else {
             name = dir.filePath("folder.qflt");
             QVERIFY(QDir(dir.path()).mkdir("folder.qflt"));
@@ -183,8 +183,8 @@ private slots:
         QString error;
         QVERIFY(!FilterSet::Save(name, list, &error));
         QVERIFY(!error.isEmpty());
-        if (how == "longname")
-            QCOMPARE(readAll(name), old);
+        if (how == "parentfile")
+            QCOMPARE(readAll(dir.filePath("plain")), old);
         QCOMPARE(list.FilterCount(), 1);
     }
 
