@@ -1239,10 +1239,6 @@ de cette façon&#xa0;:</translation>
         <translation>Quelvara Elements Studio</translation>
     </message>
     <message>
-        <source>Unknow value</source>
-        <translation>Valeur inconnue</translation>
-    </message>
-    <message>
         <source>Maximum mass</source>
         <translation>Masse maximale</translation>
     </message>
