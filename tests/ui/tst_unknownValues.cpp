@@ -185,6 +185,17 @@ private slots:
         QTest::addRow("He electronegativity -1")
             << "He" << int(prElectronegativity) << "Electronegativity:\nUnknown" << kUnknown << kUnknown
             << kUnknown << QString();
+        // No element has an electron affinity of exactly 0: stored 0 means none is known.
+        QTest::addRow("He affinity 0") << "He" << int(prElectronicAffinity) << "Electronic affinity:\nUnknown"
+                                       << kUnknown << kUnknown << kUnknown << QString();
+        QTest::addRow("Cn affinity 0") << "Cn" << int(prElectronicAffinity) << "Electronic affinity:\nUnknown"
+                                       << kUnknown << kUnknown << kUnknown << QString();
+        QTest::addRow("N affinity -0.07")
+            << "N" << int(prElectronicAffinity) << "Electronic affinity:\n-0.07 eV"
+            << "-0.07"
+            << "-0.07 eV"
+            << "-0.07 eV"
+            << "-0.07 eV";
         // Not applicable (stored -1): no further electron to remove.
         QTest::addRow("H second ionisation -1")
             << "H" << int(prSecondIonisation) << "Second ionization energy:\n" + kImpossible << kImpossible
