@@ -707,46 +707,6 @@ bool TTableForm::dockLegend(QWidget *legend)
     return true;
 }
 
-void TTableForm::pnElmClick(QObject *sender)
-{
-    auto *panel = qobject_cast<TPanel *>(sender);
-    PageControl1->setCurrentWidget(tsList);
-    listPage()->SelectSymbol(panel ? panel->caption() : QString());
-    listPage()->lbListClick(sender);
-}
-
-void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
-{
-    Q_UNUSED(shift);
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-    auto *cell = qobject_cast<TPanel *>(sender);
-    if (!cell) {
-        pnHighlight->hide();
-        lbContextInfo->hide();
-        FLastHovered = nullptr;
-        return;
-    }
-    pnHighlight->show();
-    lbContextInfo->show();
-    if (cell == FLastHovered)
-        return;
-
-    FLastHovered = cell;
-    pnHighlight->setCaption(cell->caption());
-    showTileColors(cell);
-
-    const TElement *element = cellElement(cell);
-    if (!element)
-        return;
-    lbPName->setText(element->Name);
-    lbPAtNum->setText(QString::number(element->Number));
-    lbPMass->setText(PropertyTextWithUnit(*element, prMass));
-    showContextLine(*element);
-
-    showPicture(GetPicturePath(element->ShortName));
-}
-
 const TElement *TTableForm::cellElement(const TPanel *cell) const
 {
     // A cell's tag is its atomic number (the group headers have none).
@@ -804,6 +764,46 @@ void TTableForm::refreshHoverTile()
     showTileColors(cell);
     if (const TElement *element = cellElement(cell))
         showContextLine(*element);
+}
+
+void TTableForm::pnElmClick(QObject *sender)
+{
+    auto *panel = qobject_cast<TPanel *>(sender);
+    PageControl1->setCurrentWidget(tsList);
+    listPage()->SelectSymbol(panel ? panel->caption() : QString());
+    listPage()->lbListClick(sender);
+}
+
+void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
+{
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    auto *cell = qobject_cast<TPanel *>(sender);
+    if (!cell) {
+        pnHighlight->hide();
+        lbContextInfo->hide();
+        FLastHovered = nullptr;
+        return;
+    }
+    pnHighlight->show();
+    lbContextInfo->show();
+    if (cell == FLastHovered)
+        return;
+
+    FLastHovered = cell;
+    pnHighlight->setCaption(cell->caption());
+    showTileColors(cell);
+
+    const TElement *element = cellElement(cell);
+    if (!element)
+        return;
+    lbPName->setText(element->Name);
+    lbPAtNum->setText(QString::number(element->Number));
+    lbPMass->setText(PropertyTextWithUnit(*element, prMass));
+    showContextLine(*element);
+
+    showPicture(GetPicturePath(element->ShortName));
 }
 
 void TTableForm::showPicture(const QString &path)
