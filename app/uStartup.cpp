@@ -78,27 +78,33 @@ QString InstallTranslators(const QLocale &locale)
 {
     RemoveTranslators();
     auto *app = QCoreApplication::instance();
-    if (!app || locale.language() == QLocale::C)
+    if (!app)
         return QString();
     initTranslationResource();
+    const QString folder = QStringLiteral(":/translations");
     auto own = std::make_unique<QTranslator>(app);
     bool found = false;
-    for (const QString &uiLanguage : locale.uiLanguages()) {
-        QString name = uiLanguage;
-        name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_")) || name == QLatin1String("C"))
-            break;
-        // quelvara_fr_CA, then quelvara_fr
-        if (own->load(QStringLiteral("quelvara_") + name, QStringLiteral(":/translations"))) {
-            found = true;
-            break;
+    if (locale.language() != QLocale::C) {
+        for (const QString &uiLanguage : locale.uiLanguages()) {
+            QString name = uiLanguage;
+            name.replace(QLatin1Char('-'), QLatin1Char('_'));
+            if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_")) ||
+                name == QLatin1String("C"))
+                break;
+            // quelvara_fr_CA, then quelvara_fr
+            if (own->load(QStringLiteral("quelvara_") + name, folder)) {
+                found = true;
+                break;
+            }
         }
     }
-    if (!found)
+    if (!found && !own->load(QStringLiteral("quelvara_en"), folder))
         return QString();
     const QString language = own->language();
     gOwnTranslator = own.release();
     QCoreApplication::installTranslator(gOwnTranslator);
+    if (!found)
+        return language; // Qt's own texts are English already
     // Qt's own texts (standard buttons, file dialogs) from the system's Qt translations.
     auto qt = std::make_unique<QTranslator>(app);
     if (!language.isEmpty() &&

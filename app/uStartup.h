@@ -13,11 +13,13 @@ void PrepareProcess();
 // Right after the application object exists: the texts in the user's language. The
 // languages of `locale` are tried in their order; the first with a translation embedded in
 // the program is installed, with Qt's own translation of its standard dialogs when the
-// system has one. English, the language the texts are written in, ends the search, as does
-// the C locale. Returns the language installed ("fr"), or an empty string when the texts
-// stay English. Translators installed by an earlier call are removed first.
+// system has one. English, the C locale and every language without a translation of its
+// own get the English translation: the texts in the code stay as they are (files and logs
+// keep them), the user reads them in correct English. Returns the language installed
+// ("fr", "en"), or an empty string without an application object. Translators installed by
+// an earlier call are removed first.
 QString InstallTranslators(const QLocale &locale = QLocale::system());
-// Removes the translators InstallTranslators installed: the texts are English again.
+// Removes the translators InstallTranslators installed: the texts are those of the code.
 void RemoveTranslators();
 
 // SIGINT and SIGTERM end the event loop as "E&xit" does: the handler only writes to a

@@ -1,11 +1,17 @@
-# Translations of the texts the user reads (translations/quelvara_<lang>.ts, Qt Linguist).
+# Translations of the texts the user reads (translations/quelvara_<lang>.ts, Qt Linguist):
+#   quelvara_fr.ts  French;
+#   quelvara_en.ts  English: the texts of the code stay as they are, since files and logs
+#                   keep them byte for byte, and the program shows their correct English
+#                   from this file (in English, in the C locale and in every language
+#                   without a translation of its own).
 #
 # After texts were added or changed in the code, bring the .ts files up to date (new texts
 # come in unfinished, removed ones are dropped), translate them, rebuild:
 #     tools/update-translations.sh          (or: cmake --build <dir> --target quelvara_lupdate)
-# which runs, in the source directory:
-#     lupdate -I . -locations none -no-obsolete -source-language en -target-language fr \
-#             base data text ui masscalc app -ts translations/quelvara_fr.ts
+# which runs, in the source directory, for each language (fr, en):
+#     lupdate -I . -locations none -no-obsolete -source-language en -target-language <lang> \
+#             base data text ui masscalc app -ts translations/quelvara_<lang>.ts
+# In quelvara_en.ts a text that needs no correction is translated by itself.
 #
 # The build turns each .ts into a .qm (lrelease, target quelvara_translations; rebuilt when
 # the .ts changes) and embeds it in the program as :/translations/quelvara_<lang>.qm, so the

@@ -119,6 +119,19 @@ QString DBCellText(const TElement &e, int column)
     }
 }
 
+QString DBCsvCellText(const TElement &e, int column)
+{
+    // A value nobody knows, or one that does not apply, leaves its cell empty; the year 0
+    // is a fact (known since antiquity) and keeps its words.
+    const int prop = columnProperty(column);
+    if (prop >= 0 && prop != prYear && !PropertyIsKnown(e, TPropertyId(prop)))
+        return QString();
+    if ((column == dbDiscoverer && e.Discoverer.isEmpty()) ||
+        (column == dbElectronicConf && e.ElectronicConf.isEmpty()))
+        return QString();
+    return DBCellText(e, column);
+}
+
 QVector<int> DBSortedNumbers(const QVector<int> &numbers, int column, Qt::SortOrder order)
 {
     struct Row {
@@ -194,7 +207,7 @@ QByteArray DBCsv(const QVector<int> &numbers)
             continue;
         fields.clear();
         for (int c = 0; c < DBColumnCount; ++c)
-            fields << CsvField(DBCellText(*e, c));
+            fields << CsvField(DBCsvCellText(*e, c));
         out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return out.toUtf8();

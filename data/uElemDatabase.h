@@ -34,6 +34,9 @@ constexpr int DBColumnCount = 19;
 
 QString DBColumnCaption(int column);
 QString DBCellText(const TElement &e, int column);
+// The cell as the CSV export writes it: the grid's text, but empty where the grid writes
+// that a value is unknown or does not apply.
+QString DBCsvCellText(const TElement &e, int column);
 // Whether the column sorts by number (otherwise by text).
 bool DBColumnIsNumeric(int column);
 

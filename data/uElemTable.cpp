@@ -6,7 +6,9 @@
 // et al. (2009) where a radius is tabulated; ionisation energies and Pauling
 // electronegativities as commonly tabulated (NIST, CRC Handbook); melting and boiling points
 // and electron affinities from the Blue Obelisk element data and the CRC Handbook (for cerium
-// to lutetium the affinity is that data's common estimate of 0.5 eV).
+// to lutetium the affinity is that data's common estimate of 0.5 eV). An affinity stored as 0
+// is one these sources give no value for (the anion is not stable, or it was never measured):
+// the program treats it as unknown.
 // The unknown markers (0, -1, empty text) are described in uElements.h.
 #include "data/uElements.h"
 

@@ -39,7 +39,7 @@ struct TElement {
     char Bloc = 's';            // 's', 'p', 'd' or 'f'
     double MeltingPoint = 0.0;  // K; 0.0 unknown
     double BoilingPoint = 0.0;  // K; 0.0 unknown
-    double ElectronicAffinity = 0.0; // eV; no unknown marker
+    double ElectronicAffinity = 0.0; // eV; 0.0 = unknown (no element has an affinity of exactly 0)
     QString ElectronicConf;     // abbreviated; empty unknown
     int32_t CovalentRadius = 0;     // pm; 0 unknown
     int32_t VanDerWaalsRadius = 0;  // pm; 0 unknown

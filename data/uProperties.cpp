@@ -11,7 +11,7 @@ const TPropertyInfo kProperties[PropertyCount] = {
      [](const TElement &e) { return e.MeltingPoint; }},
     {prBoilingPoint, "Boiling point", "K", false, true, 0.0, false, 0.0,
      [](const TElement &e) { return e.BoilingPoint; }},
-    {prElectronicAffinity, "Electronic affinity", "eV", false, false, 0.0, false, 0.0,
+    {prElectronicAffinity, "Electronic affinity", "eV", false, true, 0.0, false, 0.0,
      [](const TElement &e) { return e.ElectronicAffinity; }},
     {prCovalentRadius, "Covalent radius", "pm", true, true, 0.0, false, 0.0,
      [](const TElement &e) { return double(e.CovalentRadius); }},

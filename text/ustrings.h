@@ -49,8 +49,7 @@ inline QString rsknownfromantiq() { return tr("Known from antiquity"); }
 inline QString rscellaccessname() { return tr("%1, %2"); }
 // The program's full name: the main window's caption and the about box.
 inline QString rsprogramfullname() { return tr("Quelvara Elements Studio"); }
-// Gradient legend, per layout: maximum, minimum, (unknown,) explanation.
-inline QString rsunknowval() { return tr("Unknow value"); }
+// Gradient legend, per layout: maximum, minimum, explanation.
 inline QString rsmaxmass() { return tr("Maximum mass"); }
 inline QString rsminmass() { return tr("Minimum mass"); }
 inline QString rsmassdetails() { return tr("Mass are repesented with a gradient of the values in ugstrom (u)."); }

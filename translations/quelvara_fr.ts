@@ -218,11 +218,11 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
     <message>
         <source>Atom names</source>
-        <translation>Noms des atomes</translation>
+        <translation>Noms des éléments</translation>
     </message>
     <message>
         <source>Atom symbols</source>
-        <translation>Symboles des atomes</translation>
+        <translation>Symboles des éléments</translation>
     </message>
     <message>
         <source>X values</source>
@@ -262,7 +262,7 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
     <message>
         <source>Alkalie metals</source>
-        <translation>Alcalino-terreux</translation>
+        <translation>Métaux alcalino-terreux</translation>
     </message>
     <message>
         <source>Transition metals</source>
@@ -290,7 +290,7 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
     <message>
         <source>Rare earths</source>
-        <translation>Terres rares</translation>
+        <translation>Terres rares (lanthanides)</translation>
     </message>
     <message>
         <source>Apply filters</source>
@@ -591,7 +591,7 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
     <message>
         <source>Rare earth</source>
-        <translation>Terres rares</translation>
+        <translation>Terres rares (lanthanides)</translation>
     </message>
     <message>
         <source>Other metals</source>
@@ -662,7 +662,7 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
     <message>
         <source>Short by (change the second column display):</source>
-        <translation>Trier par (modifie l&apos;affichage de la deuxième colonne)&#xa0;:</translation>
+        <translation>Trier par (modifie aussi la troisième colonne)&#xa0;:</translation>
     </message>
     <message>
         <source>Atomic number</source>
@@ -970,7 +970,7 @@ de cette façon&#xa0;:</translation>
     </message>
     <message>
         <source>Rare earth</source>
-        <translation>Terre rare</translation>
+        <translation>Lanthanide</translation>
     </message>
     <message>
         <source>Min value</source>
@@ -1192,7 +1192,7 @@ de cette façon&#xa0;:</translation>
     </message>
     <message>
         <source>Rare earth</source>
-        <translation>Terre rare</translation>
+        <translation>Terre rare (lanthanide)</translation>
     </message>
     <message>
         <source>Non-metal</source>
@@ -1200,7 +1200,7 @@ de cette façon&#xa0;:</translation>
     </message>
     <message>
         <source>Alkalie metal</source>
-        <translation>Alcalino-terreux</translation>
+        <translation>Métal alcalino-terreux</translation>
     </message>
     <message>
         <source>Other metal</source>
@@ -1235,10 +1235,6 @@ de cette façon&#xa0;:</translation>
         <translation>Quelvara Elements Studio</translation>
     </message>
     <message>
-        <source>Unknow value</source>
-        <translation>Valeur inconnue</translation>
-    </message>
-    <message>
         <source>Maximum mass</source>
         <translation>Masse maximale</translation>
     </message>
@@ -1248,7 +1244,7 @@ de cette façon&#xa0;:</translation>
     </message>
     <message>
         <source>Mass are repesented with a gradient of the values in ugstrom (u).</source>
-        <translation>Les masses sont représentées par un dégradé des valeurs en unités de masse atomique (u).</translation>
+        <translation>Les masses sont représentées par un dégradé des valeurs en unités de masse atomique unifiées (u).</translation>
     </message>
     <message>
         <source>Maximum date</source>
@@ -1504,7 +1500,7 @@ de cette façon&#xa0;:</translation>
     </message>
     <message>
         <source>ugstrom (u)</source>
-        <translation>unité de masse atomique (u)</translation>
+        <translation>unité de masse atomique unifiée (u)</translation>
     </message>
     <message>
         <source>Kelvin (K)</source>
@@ -1520,7 +1516,7 @@ de cette façon&#xa0;:</translation>
     </message>
     <message>
         <source>kilojoule on mole (kJ.mol-1)</source>
-        <translation>kilojoule par mole (kJ.mol-1)</translation>
+        <translation>kilojoule par mole (kJ/mol)</translation>
     </message>
     <message>
         <source>https://en.wikipedia.org/wiki/</source>

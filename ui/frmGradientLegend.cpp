@@ -14,27 +14,22 @@ namespace {
 struct TLegendTexts {
     QString (*Max)();
     QString (*Min)();
-    QString (*Unknow)();
     QString (*Info)();
 };
 
 // Indexed by layout - 2.
 const TLegendTexts kTexts[LayoutCount - 2] = {
-    {ustrings::rsmaxmass, ustrings::rsminmass, ustrings::rsunknowval, ustrings::rsmassdetails},
-    {ustrings::rsmaxdate, ustrings::rsmindate, ustrings::rsknownfromantiq, ustrings::rsdatedetails},
-    {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsunknowval, ustrings::rsmeltingptdetails},
-    {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsunknowval, ustrings::rsboilingptdetails},
-    {ustrings::rsmaxelecaffinity, ustrings::rsminelecaffinity, ustrings::rsunknowval,
-     ustrings::rselecaffinitydetails},
-    {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rsunknowval,
-     ustrings::rscovalentrddetails},
-    {ustrings::rsmaxvanderwaalsrd, ustrings::rsminvanderwaalsrd, ustrings::rsunknowval,
-     ustrings::rsvanderwaalsrddetails},
-    {ustrings::rsmaxfie, ustrings::rsminfie, ustrings::rsunknowval, ustrings::rsfiedetails},
-    {ustrings::rsmaxsie, ustrings::rsminsie, ustrings::rsunknowval, ustrings::rssiedetails},
-    {ustrings::rsmaxtie, ustrings::rsmintie, ustrings::rsunknowval, ustrings::rstiedetails},
-    {ustrings::rsmaxelectroneg, ustrings::rsminelectroneg, ustrings::rsunknowval,
-     ustrings::rselectronegdetails},
+    {ustrings::rsmaxmass, ustrings::rsminmass, ustrings::rsmassdetails},
+    {ustrings::rsmaxdate, ustrings::rsmindate, ustrings::rsdatedetails},
+    {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsmeltingptdetails},
+    {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsboilingptdetails},
+    {ustrings::rsmaxelecaffinity, ustrings::rsminelecaffinity, ustrings::rselecaffinitydetails},
+    {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rscovalentrddetails},
+    {ustrings::rsmaxvanderwaalsrd, ustrings::rsminvanderwaalsrd, ustrings::rsvanderwaalsrddetails},
+    {ustrings::rsmaxfie, ustrings::rsminfie, ustrings::rsfiedetails},
+    {ustrings::rsmaxsie, ustrings::rsminsie, ustrings::rssiedetails},
+    {ustrings::rsmaxtie, ustrings::rsmintie, ustrings::rstiedetails},
+    {ustrings::rsmaxelectroneg, ustrings::rsminelectroneg, ustrings::rselectronegdetails},
 };
 } // namespace
 
@@ -68,8 +63,8 @@ TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
     lbMin->setWordWrap(true);
     lbMax = label("lbMax", QString(), 24, 220, 16);
     lbMax->setWordWrap(true);
-    lbUnknow = label("lbUnknow", ustrings::rsunknowval(), 40, 237, 16);
-    lbNonAppl = label("lbNonAppl", tr("Non applyable"), 56, 237, 16);
+    lbUnknow = label("lbUnknow", ustrings::rsunknown(), 40, 237, 16);
+    lbNonAppl = label("lbNonAppl", ustrings::rsimpossible(), 56, 237, 16);
     lbInfo = new QLabel(this);
     lbInfo->setObjectName(QStringLiteral("lbInfo"));
     lbInfo->setGeometry(11, 72, 256, 40);
@@ -90,11 +85,16 @@ void TGradientLegendForm::SetLayout(int layout)
     const TLegendTexts &t = kTexts[layout - 2];
     lbMax->setText(t.Max());
     lbMin->setText(t.Min());
-    lbUnknow->setText(t.Unknow());
     lbInfo->setText(t.Info());
-    const bool nonApplicable = PropertyInfo(LayoutInfo(layout).Property).HasNotApplicable;
-    pnNonAppl->setVisible(nonApplicable);
-    lbNonAppl->setVisible(nonApplicable);
+    // The rows name the words the list and the details write for such a value, and show
+    // only for a property that can have one.
+    const TPropertyId id = LayoutInfo(layout).Property;
+    const TPropertyInfo &info = PropertyInfo(id);
+    lbUnknow->setText(id == prYear ? ustrings::rsknownfromantiq() : ustrings::rsunknown());
+    pnUnknow->setVisible(info.HasUnknown);
+    lbUnknow->setVisible(info.HasUnknown);
+    pnNonAppl->setVisible(info.HasNotApplicable);
+    lbNonAppl->setVisible(info.HasNotApplicable);
 }
 
 void TGradientLegendForm::resizeEvent(QResizeEvent *event)

@@ -13,8 +13,9 @@ public:
     explicit TGradientLegendForm(QWidget *parent = nullptr);
     ~TGradientLegendForm() override;
 
-    // Texts of gradient layout 2..12; the "Non applyable" row shows only for the second and
-    // third ionisation energies. Any other layout changes nothing.
+    // Texts of gradient layout 2..12. The unknown row shows for a property that has an
+    // unknown value, the not-applicable row for one that has a value that does not apply
+    // (the second and third ionisation energies). Any other layout changes nothing.
     void SetLayout(int layout);
 
     TPanel *pnMin = nullptr;

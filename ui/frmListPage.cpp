@@ -643,7 +643,7 @@ void TListPage::showTile(const TElement &e)
     lbPName1->setText(e.Name);
     lbPAtNum1->setText(QString::number(e.Number));
     pnSelected->setCaption(e.ShortName);
-    lbPMass1->setText(FloatToStr(e.Mass) + QStringLiteral(" u"));
+    lbPMass1->setText(PropertyTextWithUnit(e, prMass));
     for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1})
         l->adjustSize();
     lbPAtNum1->move(47 - lbPAtNum1->width(), lbPAtNum1->y());

@@ -13,6 +13,7 @@
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "data/uExport.h"
+#include "data/uProperties.h"
 #include "masscalc/frmMassCalculator.h"
 #include "text/ustrings.h"
 #include "ui/frmAbout.h"
@@ -98,6 +99,9 @@ QString ContextInfoText(int layout, const QString &item, const TElement &element
     const TPropertyId id = LayoutInfo(layout).Property;
     if (id == prYear && PropertyIsUnknown(element, id))
         return ustrings::rsknownfromantiq();
+    // An unknown or not applicable value is written in words, as the details page does.
+    if (!PropertyIsKnown(element, id))
+        return item + QLatin1String(":\n") + PropertyText(element, id);
     const TPropertyInfo &info = PropertyInfo(id);
     const double value = PropertyValue(element, id);
     QString number;
@@ -480,6 +484,7 @@ void TTableForm::ApplyFilters()
     const bool table = ElemList->ApplyToTable;
     for (TPanel *cell : elementCells())
         cell->setVisible(!table || ElemList->IsFiltered(cell->tag()));
+    refreshHoverTile();
 
     if (FChartPage && FChartPage->cbChartApplyFilters->isChecked()) {
         FChartPage->DiscardChartSeries();
@@ -641,6 +646,9 @@ void TTableForm::cbxLayoutChange()
         }
     }
 
+    // The tile shows the hovered cell as it looks now, and the new layout's value.
+    refreshHoverTile();
+
     if (!IsValidLayout(layout)) {
         dockLegend(nullptr);
         return;
@@ -699,6 +707,65 @@ bool TTableForm::dockLegend(QWidget *legend)
     return true;
 }
 
+const TElement *TTableForm::cellElement(const TPanel *cell) const
+{
+    // A cell's tag is its atomic number (the group headers have none).
+    const int number = cell ? cell->tag() : 0;
+    return ElemList && number >= 1 && number <= ElementCount ? &ElemList->Elements[std::size_t(number)]
+                                                             : nullptr;
+}
+
+void TTableForm::showTileColors(const TPanel *cell)
+{
+    const QColor text = cell->fontColor();
+    if (pnHighlight->color() != cell->color() || pnHighlight->fontColor() != text)
+        pnHighlight->setColors(cell->color(), text);
+    for (QWidget *w : {static_cast<QWidget *>(lbPMass), static_cast<QWidget *>(lbPAtNum),
+                       static_cast<QWidget *>(lbPName)}) {
+        if (w->palette().color(QPalette::WindowText) == text)
+            continue;
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText, text);
+        w->setPalette(pal);
+    }
+}
+
+void TTableForm::showContextLine(const TElement &element)
+{
+    const int layout = layoutIndex();
+    const QString context = ContextInfoText(layout, cbxLayout->itemText(layout), element);
+    if (context == lbContextInfo->text())
+        return;
+    lbContextInfo->setText(context);
+    // As adjustSize() sizes it, measured once per text.
+    if (lbContextInfo->font() != FContextSizesFont) {
+        FContextSizes.clear();
+        FContextSizesFont = lbContextInfo->font();
+    }
+    auto known = FContextSizes.constFind(context);
+    if (known == FContextSizes.constEnd()) {
+        lbContextInfo->adjustSize();
+        FContextSizes.insert(context, lbContextInfo->size());
+    } else {
+        lbContextInfo->resize(*known);
+    }
+}
+
+void TTableForm::refreshHoverTile()
+{
+    TPanel *cell = FLastHovered;
+    if (!cell)
+        return;
+    if (cell->isHidden()) {
+        // Its element is filtered out of the table: nothing may show it any more.
+        tsTableMouseMove(tsTable, Qt::NoModifier, 0, 0);
+        return;
+    }
+    showTileColors(cell);
+    if (const TElement *element = cellElement(cell))
+        showContextLine(*element);
+}
+
 void TTableForm::pnElmClick(QObject *sender)
 {
     auto *panel = qobject_cast<TPanel *>(sender);
@@ -726,46 +793,15 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
 
     FLastHovered = cell;
     pnHighlight->setCaption(cell->caption());
-    const QColor text = cell->fontColor();
-    if (pnHighlight->color() != cell->color() || pnHighlight->fontColor() != text)
-        pnHighlight->setColors(cell->color(), text);
-    for (QWidget *w : {static_cast<QWidget *>(lbPMass), static_cast<QWidget *>(lbPAtNum),
-                       static_cast<QWidget *>(lbPName)}) {
-        if (w->palette().color(QPalette::WindowText) == text)
-            continue;
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::WindowText, text);
-        w->setPalette(pal);
-    }
+    showTileColors(cell);
 
-    // A cell's tag is its atomic number (the group headers have none).
-    const int number = cell->tag();
-    const TElement *element = ElemList && number >= 1 && number <= ElementCount
-                                  ? &ElemList->Elements[std::size_t(number)]
-                                  : nullptr;
+    const TElement *element = cellElement(cell);
     if (!element)
         return;
     lbPName->setText(element->Name);
     lbPAtNum->setText(QString::number(element->Number));
-    lbPMass->setText(FloatToStr(element->Mass) + QLatin1String(" u"));
-
-    const int layout = layoutIndex();
-    const QString context = ContextInfoText(layout, cbxLayout->itemText(layout), *element);
-    if (context != lbContextInfo->text()) {
-        lbContextInfo->setText(context);
-        // As adjustSize() sizes it, measured once per text.
-        if (lbContextInfo->font() != FContextSizesFont) {
-            FContextSizes.clear();
-            FContextSizesFont = lbContextInfo->font();
-        }
-        auto known = FContextSizes.constFind(context);
-        if (known == FContextSizes.constEnd()) {
-            lbContextInfo->adjustSize();
-            FContextSizes.insert(context, lbContextInfo->size());
-        } else {
-            lbContextInfo->resize(*known);
-        }
-    }
+    lbPMass->setText(PropertyTextWithUnit(*element, prMass));
+    showContextLine(*element);
 
     showPicture(GetPicturePath(element->ShortName));
 }

@@ -25,6 +25,7 @@ class TElemDBPage;
 class TFilterPage;
 class TListPage;
 class TPanel;
+struct TElement;
 
 class TTableForm : public QMainWindow
 {
@@ -147,6 +148,15 @@ private:
     // Docks `legend` in gbLegend in place of the one there (none for nullptr); false when
     // it is the one docked already.
     bool dockLegend(QWidget *legend);
+    // The element of a cell, nullptr for a panel without one.
+    const TElement *cellElement(const TPanel *cell) const;
+    // The hover tile's colours from `cell`, and the context line for `element` in the
+    // chosen layout.
+    void showTileColors(const TPanel *cell);
+    void showContextLine(const TElement &element);
+    // After the layout, the colours or the filters changed: the tile shows the hovered cell
+    // as it is now, or disappears with its cell when a filter hid it.
+    void refreshHoverTile();
     // Loads the picture into imgAtom1, scaled to fit; clears it when that fails.
     void showPicture(const QString &path);
 

@@ -1,24 +1,35 @@
-// The French translation: the embedded translator turns captions and texts French, report
-// lines, export files and log lines stay as they are, every entry of the .ts file is
-// finished and keeps its source's placeholders, the .ts file holds every text of the code,
-// and the program starts in a French environment with its log unchanged.
+// The translations: the embedded French one turns captions and texts French, the English
+// one shows the code's texts in correct English (the code keeps them as they are); report
+// lines, export files, filter sets and log lines stay as they are in every language; every
+// entry of each .ts file is finished and keeps its source's placeholders, each .ts file
+// holds every text of the code, and the program starts in a French environment with its
+// log unchanged.
 #include "testmain.h"
 #include "testprogram.h"
 
-#include "base/uConsoleLog.h"
 #include "app/uStartup.h"
+#include "base/uConsoleLog.h"
 #include "data/uElemListClass.h"
 #include "data/uElements.h"
 #include "data/uExport.h"
+#include "data/uFilterSet.h"
+#include "data/uIniDocument.h"
 #include "masscalc/uFormula.h"
 #include "text/ustrings.h"
 #include "ui/frmAbout.h"
+#include "ui/frmFamilyLegend.h"
+#include "ui/frmGradientLegend.h"
+#include "ui/frmListPage.h"
+#include "ui/frmOptions.h"
+#include "ui/uPanel.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -31,7 +42,13 @@
 
 namespace {
 
-const QString kTsFile = QStringLiteral(QUELVARA_SOURCE_DIR "/translations/quelvara_fr.ts");
+const QString kTsFolder = QStringLiteral(QUELVARA_SOURCE_DIR "/translations/");
+const QStringList kLanguages = {QStringLiteral("fr"), QStringLiteral("en")};
+
+QString tsFile(const QString &language)
+{
+    return kTsFolder + QStringLiteral("quelvara_") + language + QStringLiteral(".ts");
+}
 
 struct TMessage {
     QString Context;
@@ -171,6 +188,37 @@ QStringList reportLines()
 }
 
 const QLocale kFrance(QLocale::French, QLocale::France);
+const QLocale kEngland(QLocale::English, QLocale::UnitedKingdom);
+
+// The language a test row names: "" for none (the code's own texts), "en", "fr".
+QString install(const QString &language)
+{
+    RemoveTranslators();
+    if (language.isEmpty())
+        return QString();
+    return InstallTranslators(language == QLatin1String("fr") ? kFrance : kEngland);
+}
+
+// A filter set holding one filter of every kind, as saved to a file.
+QByteArray filterSetText()
+{
+    ElemList->ClearFilters();
+    for (int kind = 0; kind < FilterKindCount; ++kind) {
+        TFilter f;
+        f.Kind = TFilterKind(kind);
+        f.Min = kind;
+        f.Max = kind + 0.5;
+        f.DispUnknow = kind % 2 == 0;
+        ElemList->AddFilter(f);
+    }
+    IniDocument doc;
+    FilterSet::Write(doc, *ElemList);
+    QByteArray text = doc.toBytes();
+    // The filter dump of the debug menu goes to the log.
+    text += ElemList->FilterListText().toUtf8();
+    ElemList->ClearFilters();
+    return text;
+}
 
 } // namespace
 
@@ -218,25 +266,154 @@ private slots:
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
     }
 
-    void otherLanguagesStayEnglish_data()
+    void otherLanguagesGetEnglish_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("language");
         QTest::newRow("fr_FR") << "fr_FR" << "fr";
         QTest::newRow("fr_CA") << "fr_CA" << "fr";
         QTest::newRow("fr_BE") << "fr_BE" << "fr";
-        QTest::newRow("en_US") << "en_US" << "";
-        QTest::newRow("en_GB") << "en_GB" << "";
-        QTest::newRow("de_DE") << "de_DE" << "";
-        QTest::newRow("C") << "C" << "";
+        QTest::newRow("en_US") << "en_US"
+                               << "en";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "en";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "en";
+        QTest::newRow("C") << "C"
+                           << "en";
     }
 
-    void otherLanguagesStayEnglish()
+    void otherLanguagesGetEnglish()
     {
         QFETCH(QString, name);
         QFETCH(QString, language);
         QCOMPARE(InstallTranslators(QLocale(name)), language);
-        QCOMPARE(ustrings::rsunknown(), language.isEmpty() ? QStringLiteral("Unknown") : QStringLiteral("Inconnu"));
+        const bool french = language == QLatin1String("fr");
+        QCOMPARE(ustrings::rsunknown(), french ? QStringLiteral("Inconnu") : QStringLiteral("Unknown"));
+        QCOMPARE(FamilyName(atAlkaline),
+                 french ? QStringLiteral("Métal alcalin") : QStringLiteral("Alkali metal"));
+    }
+
+    // What the user reads, in English and in French, where the code's own text is wrong
+    // English or wrong chemistry (and a few that were right, which must stay so).
+    void captions_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("french");
+        auto row = [](const char *context, const char *source, const char *english, const char *french) {
+            QTest::addRow("%s %s", context, source)
+                << QString::fromUtf8(context) << QString::fromUtf8(source) << QString::fromUtf8(english)
+                << QString::fromUtf8(french);
+        };
+        row("ustrings", "Alkaline", "Alkali metal", "Métal alcalin");
+        row("ustrings", "Alkalie metal", "Alkaline-earth metal", "Métal alcalino-terreux");
+        row("ustrings", "Rare earth", "Rare-earth metal (lanthanide)", "Terre rare (lanthanide)");
+        row("ustrings", "Transition metal", "Transition metal", "Métal de transition");
+        row("ustrings", "ugstrom (u)", "unified atomic mass unit (u)", "unité de masse atomique unifiée (u)");
+        row("ustrings", "Mass are repesented with a gradient of the values in ugstrom (u).",
+            "Masses are represented by a gradient of the values in unified atomic mass units (u).",
+            "Les masses sont représentées par un dégradé des valeurs en unités de masse atomique unifiées "
+            "(u).");
+        row("ustrings", "Unknow electronic configuration and distribution",
+            "Unknown electron configuration and distribution",
+            "Configuration et distribution électroniques inconnues");
+        row("ustrings", "Unknown", "Unknown", "Inconnu");
+        row("ustrings", "kilojoule on mole (kJ.mol-1)", "kilojoule per mole (kJ/mol)",
+            "kilojoule par mole (kJ/mol)");
+        row("TListPage", "Short by (change the second column display):",
+            "Sort by (also sets the third column):", "Trier par (modifie aussi la troisième colonne)\u00a0:");
+        row("TListPage", "Unknow electronic distribution", "Unknown electron distribution",
+            "Distribution électronique inconnue");
+        row("TLegendFamilyForm", "Alkalines", "Alkali metals", "Métaux alcalins");
+        row("TLegendFamilyForm", "Alkalie metals", "Alkaline-earth metals", "Alcalino-terreux");
+        row("TLegendFamilyForm", "Rare earth", "Rare-earth metals (lanthanides)",
+            "Terres rares (lanthanides)");
+        row("TChartPage", "Alkalines", "Alkali metals", "Métaux alcalins");
+        row("TChartPage", "Alkalie metals", "Alkaline-earth metals", "Métaux alcalino-terreux");
+        row("TChartPage", "Rare earths", "Rare-earth metals (lanthanides)", "Terres rares (lanthanides)");
+        row("TOptionsForm", "Alkaline", "Alkali metal", "Alcalin");
+        row("TOptionsForm", "Alkalie metal", "Alkaline earth", "Alcalino-terreux");
+        row("TOptionsForm", "Rare earth", "Lanthanide", "Lanthanide");
+        row("TGradientLegendForm", "Non applyable", "Not applicable", "Non applicable");
+        row("TFilterPage", "Celcius", "Celsius", "Celsius");
+        row("TMassCalcForm",
+            "For sodium chloridrate: ", "For sodium chloride: ", "Pour le chlorure de sodium\u00a0: ");
+    }
+
+    void captions()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, english);
+        QFETCH(QString, french);
+        const QByteArray c = context.toUtf8(), t = source.toUtf8();
+        QCOMPARE(InstallTranslators(kEngland), QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate(c.constData(), t.constData()), english);
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        QCOMPARE(QCoreApplication::translate(c.constData(), t.constData()), french);
+    }
+
+    // The same texts in the windows themselves.
+    void windowCaptions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("familyName");
+        QTest::addColumn<QString>("alkaliLegend");
+        QTest::addColumn<QString>("earthLegend");
+        QTest::addColumn<QString>("massInfo");
+        QTest::addColumn<QString>("notApplicable");
+        QTest::addColumn<QString>("sortBy");
+        QTest::addRow("English")
+            << "en"
+            << "Alkaline-earth metal"
+            << "Alkali metals"
+            << "Alkaline-earth metals"
+            << "Masses are represented by a gradient of the values in unified atomic mass units (u)."
+            << "Not possible to ionise any further"
+            << "Sort by (also sets the third column):";
+        QTest::addRow("French")
+            << "fr"
+            << "Métal alcalino-terreux"
+            << "Métaux alcalins"
+            << "Alcalino-terreux"
+            << "Les masses sont représentées par un dégradé des valeurs en unités de masse "
+               "atomique unifiées (u)."
+            << "Ionisation supplémentaire impossible"
+            << "Trier par (modifie aussi la troisième colonne)\u00a0:";
+        // Without a translator the code's own texts, which files and logs keep.
+        QTest::addRow("code") << ""
+                              << "Alkalie metal"
+                              << "Alkalines"
+                              << "Alkalie metals"
+                              << "Mass are repesented with a gradient of the values in ugstrom (u)."
+                              << "Not possible to ionise any further"
+                              << "Short by (change the second column display):";
+    }
+
+    void windowCaptions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, familyName);
+        QFETCH(QString, alkaliLegend);
+        QFETCH(QString, earthLegend);
+        QFETCH(QString, massInfo);
+        QFETCH(QString, notApplicable);
+        QFETCH(QString, sortBy);
+        QCOMPARE(install(language), language);
+        QCOMPARE(FamilyName(atAlkalieMetal), familyName);
+        TLegendFamilyForm family;
+        QCOMPARE(family.findChild<QLabel *>(QStringLiteral("lbAlkalines"))->text(), alkaliLegend);
+        QCOMPARE(family.findChild<QLabel *>(QStringLiteral("lbAlkalieMetals"))->text(), earthLegend);
+        TGradientLegendForm gradient;
+        gradient.SetLayout(2);
+        QCOMPARE(gradient.lbInfo->text(), massInfo);
+        gradient.SetLayout(10);
+        QCOMPARE(gradient.lbNonAppl->text(), notApplicable);
+        QWidget sheet;
+        TListPage list(nullptr, &sheet);
+        QCOMPARE(list.lbSortBy->text(), sortBy);
     }
 
     void englishWithoutTranslator()
@@ -258,13 +435,16 @@ private slots:
     void systemLocaleOfTheTests()
     {
         QCOMPARE(QLocale::system().language(), QLocale::C);
-        QCOMPARE(InstallTranslators(), QString());
+        QCOMPARE(InstallTranslators(), QStringLiteral("en"));
         QCOMPARE(ustrings::rsunknown(), QStringLiteral("Unknown"));
+        QCOMPARE(ustrings::rsugstrom(), QStringLiteral("unified atomic mass unit (u)"));
     }
 
     void reportLinesStayAsTheyAre()
     {
         const QStringList english = reportLines();
+        QCOMPARE(InstallTranslators(kEngland), QStringLiteral("en"));
+        QCOMPARE(reportLines(), english);
         QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
         const QStringList french = reportLines();
         QCOMPARE(french, english);
@@ -275,16 +455,42 @@ private slots:
 
     void exportFilesStayAsTheyAre()
     {
+        const QString codeDir = m_tmp.path() + QStringLiteral("/export-code/");
         const QString englishDir = m_tmp.path() + QStringLiteral("/export-en/");
         const QString frenchDir = m_tmp.path() + QStringLiteral("/export-fr/");
+        QCOMPARE(ExportElementData(codeDir), QString());
+        QCOMPARE(InstallTranslators(kEngland), QStringLiteral("en"));
         QCOMPARE(ExportElementData(englishDir), QString());
         QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
         QCOMPARE(ExportElementData(frenchDir), QString());
-        for (const char *symbol : {"H", "Fe", "Ne", "U"}) {
-            const QString english = readAll(ExportFileName(englishDir, QLatin1String(symbol)));
-            QVERIFY2(!english.isEmpty(), symbol);
-            QCOMPARE(readAll(ExportFileName(frenchDir, QLatin1String(symbol))), english);
+        // One element of every family: the Family= values are the stored ones.
+        const QStringList families = {"Alkaline",         "Rare earth",  "Non-metal",
+                                      "Alkalie metal",    "Other metal", "Halogen",
+                                      "Transition metal", "Noble gas",   "Metalloid"};
+        for (const char *symbol : {"Li", "Ce", "H", "Be", "Al", "F", "Fe", "Ne", "B", "U"}) {
+            const QString stored = readAll(ExportFileName(codeDir, QLatin1String(symbol)));
+            QVERIFY2(!stored.isEmpty(), symbol);
+            QCOMPARE(readAll(ExportFileName(englishDir, QLatin1String(symbol))), stored);
+            QCOMPARE(readAll(ExportFileName(frenchDir, QLatin1String(symbol))), stored);
+            const QRegularExpressionMatch family =
+                QRegularExpression(QStringLiteral("\nFamily=([^\n]*)\n")).match(stored);
+            QVERIFY2(family.hasMatch() && families.contains(family.captured(1)), symbol);
         }
+        QVERIFY(readAll(ExportFileName(codeDir, QStringLiteral("Li")))
+                    .contains(QStringLiteral("\nFamily=Alkaline\n")));
+        QVERIFY(readAll(ExportFileName(codeDir, QStringLiteral("Be")))
+                    .contains(QStringLiteral("\nFamily=Alkalie metal\n")));
+    }
+
+    // Filter-set files and the filter dump of the log are the same in every language.
+    void filterSetsStayAsTheyAre()
+    {
+        const QByteArray stored = filterSetText();
+        QVERIFY(stored.contains("Kind0="));
+        QCOMPARE(InstallTranslators(kEngland), QStringLiteral("en"));
+        QCOMPARE(filterSetText(), stored);
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        QCOMPARE(filterSetText(), stored);
     }
 
     void logLinesStayAsTheyAre()
@@ -299,15 +505,25 @@ private slots:
             return capture.text().remove(QRegularExpression(QStringLiteral("\\[\\d\\d:\\d\\d:\\d\\d\\] ")));
         };
         const QString english = logOf();
+        QCOMPARE(InstallTranslators(kEngland), QStringLiteral("en"));
+        QCOMPARE(logOf(), english);
         QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
         QCOMPARE(logOf(), english);
         QVERIFY(english.contains(QStringLiteral("-- Application is now ready and running...")));
     }
 
+    void everyMessageFinished_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : kLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
     void everyMessageFinished()
     {
+        QFETCH(QString, language);
         QString error;
-        const QVector<TMessage> messages = readTs(kTsFile, &error);
+        const QVector<TMessage> messages = readTs(tsFile(language), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(messages.size() > 300);
         QSet<QString> seen;
@@ -323,10 +539,13 @@ private slots:
         QVERIFY(!seen.contains(QStringLiteral("ustrings\nAnalysing the string \"%1\"...")));
     }
 
+    void translationsKeepTheirSourcesShape_data() { everyMessageFinished_data(); }
+
     void translationsKeepTheirSourcesShape()
     {
+        QFETCH(QString, language);
         QString error;
-        const QVector<TMessage> messages = readTs(kTsFile, &error);
+        const QVector<TMessage> messages = readTs(tsFile(language), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const TMessage &m : messages) {
             const QString &s = m.Source, &t = m.Translation;
@@ -370,13 +589,17 @@ private slots:
         };
         const QSet<QString> code = keys(fresh);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QSet<QString> catalogue = keys(kTsFile);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QStringList missing = (code - catalogue).values(), stale = (catalogue - code).values();
-        missing.sort();
-        stale.sort();
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the .ts file:\n") + missing.join('\n')));
-        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no longer in the code:\n") + stale.join('\n')));
+        for (const QString &language : kLanguages) {
+            const QSet<QString> catalogue = keys(tsFile(language));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QStringList missing = (code - catalogue).values(), stale = (catalogue - code).values();
+            missing.sort();
+            stale.sort();
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(language + QStringLiteral(": not in the .ts file:\n") + missing.join('\n')));
+            QVERIFY2(stale.isEmpty(),
+                     qPrintable(language + QStringLiteral(": no longer in the code:\n") + stale.join('\n')));
+        }
     }
 
     // The program in a French environment (the locale need not be generated: Qt reads LANG

@@ -367,7 +367,7 @@ void TestColorSettings::gradientRule_data()
     QTest::addRow("year midpoint") << 3 << 50.0 << mid;
     QTest::addRow("melting point 0") << 4 << 0.0 << kBlack;
     QTest::addRow("boiling point 0") << 5 << 0.0 << kBlack;
-    QTest::addRow("affinity 0 is a value") << 6 << 0.0 << kNavy;
+    QTest::addRow("affinity 0 is unknown") << 6 << 0.0 << kBlack;
     QTest::addRow("covalent radius 0") << 7 << 0.0 << kBlack;
     QTest::addRow("covalent radius max") << 7 << 100.0 << kMaroon;
     QTest::addRow("van der Waals radius 0") << 8 << 0.0 << kBlack;

@@ -35,7 +35,7 @@ private slots:
         QTest::addRow("iron melting point") << 26 << int(dbMeltingPoint) << "1811 K";
         QTest::addRow("copernicium melting point") << 112 << int(dbMeltingPoint) << "Unknown";
         QTest::addRow("hydrogen second ionisation") << 1 << int(dbSecondIonisation) << "Not possible to ionise any further";
-        QTest::addRow("helium affinity is a value") << 2 << int(dbElectronicAffinity) << "0 eV";
+        QTest::addRow("helium affinity 0 is unknown") << 2 << int(dbElectronicAffinity) << "Unknown";
         QTest::addRow("meitnerium configuration") << 109 << int(dbElectronicConf) << "Unknown";
         QTest::addRow("technetium half-life") << 43 << int(dbHalfLife) << "2.6*10^6 years";
         QTest::addRow("iron block") << 26 << int(dbBlock) << "d";

@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<int>("unknownCount");
         QTest::addRow("melting point") << int(estMeltingPoint) << int(prMeltingPoint) << 10;
         QTest::addRow("boiling point") << int(estBoilingPoint) << int(prBoilingPoint) << 15;
-        QTest::addRow("electron affinity") << int(estElectronicAffinity) << int(prElectronicAffinity) << 0;
+        QTest::addRow("electron affinity") << int(estElectronicAffinity) << int(prElectronicAffinity) << 39;
         QTest::addRow("covalent radius") << int(estCovalentRadius) << int(prCovalentRadius) << 16;
         QTest::addRow("van der waals radius") << int(estVanDerWaalsRadius) << int(prVanDerWaalsRadius) << 83;
         QTest::addRow("first ionisation") << int(estFirstIonisationEnergy) << int(prFirstIonisation) << 9;
@@ -320,7 +320,8 @@ private slots:
         QTest::addRow("not applicable displayed") << L{filter(fkSecondIonisationEnergy, -5, 1e9, true)} << 1
                                                   << true;
         QTest::addRow("electronegativity unknown") << L{filter(fkElectronegativity, 3, 4)} << 2 << false;
-        QTest::addRow("affinity zero is a value") << L{filter(fkElectronicAffinity, 1, 2)} << 2 << true;
+        QTest::addRow("affinity zero is unknown") << L{filter(fkElectronicAffinity, 1, 2)} << 2 << false;
+        QTest::addRow("affinity zero displayed") << L{filter(fkElectronicAffinity, -1, 2, true)} << 2 << true;
         QTest::addRow("antiquity year unknown") << L{filter(fkDate, 1900, 2000, true)} << 6 << true;
         QTest::addRow("any filter hiding hides") << L{filter(fkMass, 60, 70), filter(fkDate, 0, 3000)} << 26
                                                  << false;

@@ -179,7 +179,8 @@ private slots:
         QTest::addRow("electron affinity 0.0")
             << TElemPredicate([](const TElement &e) { return e.ElectronicAffinity == 0.0; })
             << "He Be Ne Mg Ar Mn Zn Kr Cd Xe Hf Hg Rn Fr Ra Ac..Cn";
-        QTest::addRow("electron affinity has no unknown") << unknownOf(prElectronicAffinity) << "";
+        QTest::addRow("electron affinity 0 is unknown")
+            << unknownOf(prElectronicAffinity) << "He Be Ne Mg Ar Mn Zn Kr Cd Xe Hf Hg Rn Fr Ra Ac..Cn";
         QTest::addRow("mass 0") << unknownOf(prMass) << "";
         QTest::addRow("year 0") << unknownOf(prYear) << "C S Fe Cu As Ag Sn Sb Au Hg Pb";
         QTest::addRow("CAS empty") << TElemPredicate([](const TElement &e) { return e.CAS.isEmpty(); })

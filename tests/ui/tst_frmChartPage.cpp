@@ -288,8 +288,8 @@ private slots:
         QTest::addRow("atomic number / mass") << 0 << 1 << false << false;
         QTest::addRow("mass / melting point") << 1 << 2 << false << true;
         QTest::addRow("boiling point / affinity") << 3 << 4 << true << true;
-        QTest::addRow("melting point / affinity") << 2 << 4 << true << false;
-        QTest::addRow("affinity / affinity") << 4 << 4 << false << false;
+        QTest::addRow("melting point / affinity") << 2 << 4 << true << true;
+        QTest::addRow("affinity / affinity") << 4 << 4 << true << true;
         QTest::addRow("boiling point / ionisation") << 3 << 7 << true << false;
         QTest::addRow("melting point / ionisation") << 2 << 7 << true << true;
         QTest::addRow("covalent / van der waals") << 5 << 6 << true << true;
@@ -344,7 +344,8 @@ private slots:
 
     void affinityZeroExamples()
     {
-        // Helium has a boiling point and a melting point but no electron affinity.
+        // Helium has a boiling point and a melting point but no known electron affinity
+        // (stored 0): it is left out whatever the other axis.
         const TElement &he = ElemList->Elements[2];
         QVERIFY(he.BoilingPoint != 0 && he.MeltingPoint != 0);
         QCOMPARE(he.ElectronicAffinity, 0.0);
@@ -353,10 +354,8 @@ private slots:
         f.page->cbxYAxis->setCurrentIndex(4);
         QVERIFY(!f.numbers().contains(2));
         f.page->cbxXAxis->setCurrentIndex(2);
-        const int at = f.numbers().indexOf(2);
-        QVERIFY(at >= 0);
-        QCOMPARE(f.points()[at].Y, 0.0);
-        QCOMPARE(f.points()[at].X, he.MeltingPoint);
+        QVERIFY(!f.numbers().contains(2));
+        QVERIFY(f.numbers().contains(1));
     }
 
     void ranges_data()
@@ -623,19 +622,20 @@ private slots:
     void valueMarksInGeneralForm()
     {
         Fixture f;
-        f.page->edRange->setText(QStringLiteral("10;20;100"));
+        f.page->edRange->setText(QStringLiteral("7;20;79"));
         f.page->cbxYAxis->setCurrentIndex(4); // electronic affinity
         f.page->cbxChartLabels->setCurrentIndex(3);
         QStringList texts;
         for (QGraphicsSimpleTextItem *t : f.page->chartSeries()->LabelTexts)
             texts.append(t->text());
-        QCOMPARE(texts, (QStringList{"10", "20", "100"}));
+        QCOMPARE(texts, (QStringList{"7", "20", "79"}));
         f.page->cbxChartLabels->setCurrentIndex(4);
         texts.clear();
         for (QGraphicsSimpleTextItem *t : f.page->chartSeries()->LabelTexts)
             texts.append(t->text());
-        QCOMPARE(texts, (QStringList{"0", QString::number(ElemList->Elements[20].ElectronicAffinity, 'g', 15),
-                                     QString::number(ElemList->Elements[100].ElectronicAffinity, 'g', 15)}));
+        QCOMPARE(texts,
+                 (QStringList{"-0.07", QString::number(ElemList->Elements[20].ElectronicAffinity, 'g', 15),
+                              QString::number(ElemList->Elements[79].ElectronicAffinity, 'g', 15)}));
     }
 
     void labelsFollowPoints()

@@ -249,9 +249,9 @@ private slots:
         QTest::addRow("affinity") << 7 << "Electronic affinity"
                                   << "Fe"
                                   << "0.151";
-        QTest::addRow("affinity 0") << 7 << "Electronic affinity"
-                                    << "He"
-                                    << "0";
+        QTest::addRow("affinity 0 unknown") << 7 << "Electronic affinity"
+                                            << "He"
+                                            << "Unknown";
         QTest::addRow("covalent radius") << 8 << "Covalent radius"
                                          << "Fe"
                                          << "132";
@@ -622,9 +622,9 @@ private slots:
         QTest::addRow("Rf electronegativity") << "Rf"
                                               << "lbElectroneg"
                                               << "Unknown";
-        QTest::addRow("Rf affinity 0") << "Rf"
-                                       << "lbElecAff"
-                                       << "0 eV";
+        QTest::addRow("Rf affinity 0 unknown") << "Rf"
+                                               << "lbElecAff"
+                                               << "Unknown";
         QTest::addRow("H discovery") << "H"
                                      << "lbDiscovery"
                                      << "This element was discovered in the year 1766 by Henry Cavendish.";
@@ -634,9 +634,9 @@ private slots:
         QTest::addRow("H expanded") << "H"
                                     << "lbExpandedElecConf"
                                     << "1s1";
-        QTest::addRow("He affinity 0") << "He"
-                                       << "lbElecAff"
-                                       << "0 eV";
+        QTest::addRow("He affinity 0 unknown") << "He"
+                                               << "lbElecAff"
+                                               << "Unknown";
         QTest::addRow("He third") << "He"
                                   << "lbThirdIonisationEnergy"
                                   << "Not possible to ionise any further (third)";

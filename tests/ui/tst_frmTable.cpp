@@ -480,12 +480,27 @@ void TestTableForm::contextLine_data()
                                           << "Van Der Waals radius:\n120 pm";
     QTest::addRow("first ionisation") << 9 << "pnH"
                                       << "First ionization energy:\n1,312.00 kJ/mol";
+    // Unknown and not applicable values in the details page's words, never as a number.
     QTest::addRow("second ionisation -1") << 10 << "pnH"
-                                          << "Second ionization energy:\n-1.00 kJ/mol";
+                                          << "Second ionization energy:\nNot possible to ionise any further";
+    QTest::addRow("third ionisation -1") << 11 << "pnHe"
+                                         << "Third ionization energy:\nNot possible to ionise any further";
     QTest::addRow("third ionisation 0") << 11 << "pnW"
-                                        << "Third ionization energy:\n0.00 kJ/mol";
+                                        << "Third ionization energy:\nUnknown";
+    QTest::addRow("melting point 0") << 4 << "pnCn"
+                                     << "Melting point:\nUnknown";
+    QTest::addRow("boiling point 0") << 5 << "pnBk"
+                                     << "Boiling point:\nUnknown";
+    QTest::addRow("covalent radius 0") << 7 << "pnCf"
+                                       << "Covalent radius:\nUnknown";
+    QTest::addRow("van der Waals radius 0") << 8 << "pnFe"
+                                            << "Van Der Waals radius:\nUnknown";
+    QTest::addRow("first ionisation 0") << 9 << "pnRf"
+                                        << "First ionization energy:\nUnknown";
     QTest::addRow("electronegativity") << 12 << "pnH"
                                        << "Electronegativity:\n2.20";
+    QTest::addRow("electronegativity -1") << 12 << "pnHe"
+                                          << "Electronegativity:\nUnknown";
 }
 
 void TestTableForm::contextLine()
@@ -621,7 +636,7 @@ void TestTableForm::gradientLegendTexts_data()
     QTest::addColumn<QString>("minText");
     QTest::addColumn<QString>("unknownText");
     QTest::addColumn<QString>("info");
-    const QString u = QStringLiteral("Unknow value");
+    const QString u = QStringLiteral("Unknown");
     QTest::addRow("mass") << 2 << "Maximum mass"
                           << "Minimum mass" << u
                           << "Mass are repesented with a gradient of the values in ugstrom (u).";
@@ -677,11 +692,15 @@ void TestTableForm::gradientLegendTexts()
     QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbMin"))->text(), minText);
     QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbUnknow"))->text(), unknownText);
     QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbInfo"))->text(), info);
+    // A row shows only where a cell of that colour can occur.
+    const TPropertyInfo &property = PropertyInfo(LayoutInfo(layout).Property);
+    QCOMPARE(legend->findChild<TPanel *>(QStringLiteral("pnUnknow"))->isVisible(), property.HasUnknown);
+    QCOMPARE(legend->findChild<QLabel *>(QStringLiteral("lbUnknow"))->isVisible(), property.HasUnknown);
     const bool nonApplicable = layout == 10 || layout == 11;
     QCOMPARE(legend->findChild<TPanel *>(QStringLiteral("pnNonAppl"))->isVisible(), nonApplicable);
     QLabel *lbNonAppl = legend->findChild<QLabel *>(QStringLiteral("lbNonAppl"));
     QCOMPARE(lbNonAppl->isVisible(), nonApplicable);
-    QCOMPARE(lbNonAppl->text(), QStringLiteral("Non applyable"));
+    QCOMPARE(lbNonAppl->text(), QStringLiteral("Not possible to ionise any further"));
 }
 
 void TestTableForm::nonApplicableRowFollowsLayout()
