@@ -1710,5 +1710,13 @@ de cette façon&#xa0;:</translation>
         <source>the chart could not be drawn</source>
         <translation>le graphique n&apos;a pas pu être dessiné</translation>
     </message>
+    <message>
+        <source>A formula holds at most %1 characters: what did not fit was left out.</source>
+        <translation>Une formule compte au plus %1&#xa0;caractères&#xa0;: ce qui ne tenait pas a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>formula has errors: partial mass</source>
+        <translation>la formule comporte des erreurs&#xa0;: masse partielle</translation>
+    </message>
 </context>
 </TS>
