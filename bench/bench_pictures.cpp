@@ -10,6 +10,7 @@
 // progressive JPEG at the most shown of a picture that is held whole while it is read.
 // Each row forgets the decoded pictures and resets the peak first; the first decode's time
 // and the peak's growth are printed as "first decode" lines.
+// "Drawn" rows add the layout and the drawing of the picture area that follow.
 // Floor: the same picture, decoded beforehand, set on the picture area directly.
 #include "bench/benchmain.h"
 #include "base/uPictures.h"
@@ -107,14 +108,22 @@ private slots:
     void hover_data()
     {
         QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("drawing");
         QTest::addColumn<bool>("isFloor");
-        BENCH_PAIR("PNG 7071 x 7071 (50 MP), after the first decode", QStringLiteral("pnFe"));
-        BENCH_PAIR("baseline JPEG 7071 x 7071 (50 MP), after the first decode", QStringLiteral("pnCu"));
-        BENCH_PAIR("progressive JPEG 2896 x 1810 (held whole), after the first decode", QStringLiteral("pnAg"));
+        for (bool drawing : {false, true}) {
+            const QByteArray suffix = drawing ? ", drawn" : "";
+            BENCH_PAIR("PNG 7071 x 7071 (50 MP), after the first decode" + suffix,
+                       QStringLiteral("pnFe") << drawing);
+            BENCH_PAIR("baseline JPEG 7071 x 7071 (50 MP), after the first decode" + suffix,
+                       QStringLiteral("pnCu") << drawing);
+            BENCH_PAIR("progressive JPEG 2896 x 1810 (held whole), after the first decode" + suffix,
+                       QStringLiteral("pnAg") << drawing);
+        }
     }
     void hover()
     {
         QFETCH(QString, cell);
+        QFETCH(bool, drawing);
         QFETCH(bool, isFloor);
         auto *panel = m_form->findChild<TPanel *>(cell);
         QVERIFY(panel);
@@ -137,6 +146,10 @@ private slots:
             } else {
                 m_form->tsTableMouseMove(m_form->tsTable, Qt::NoModifier, 0, 0);
                 m_form->pnElmMouseMove(panel, Qt::NoModifier, 5, 5);
+            }
+            if (drawing) { // the layout and the drawing of what changed
+                QCoreApplication::sendPostedEvents();
+                m_form->imgAtom1->repaint();
             }
         }
         QVERIFY(!m_form->imgAtom1->pixmap(Qt::ReturnByValue).isNull());
