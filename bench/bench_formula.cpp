@@ -113,7 +113,8 @@ private slots:
         if (kind == 0) {
             const QByteArray bytes = formula.toUtf8();
             qint64 lines = 0;
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 const TFormulaAnalysis a = AnalyseFormula(bytes, false);
                 lines += a.Lines.size() + FormulaSummary(a).size();
             }
@@ -129,7 +130,8 @@ private slots:
         }
         form.btnGoClick();
         const QString report = form.Memo->toPlainText();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             form.Memo->clear();
             if (isFloor)
                 form.Memo->setPlainText(report);

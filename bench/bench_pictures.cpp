@@ -12,8 +12,8 @@
 // and the peak's growth are printed as "first decode" lines.
 // "Drawn" rows add the layout and the drawing of the picture area that follow.
 // Floor: the same picture, decoded beforehand, set on the picture area directly.
-#include "bench/benchmain.h"
 #include "base/uPictures.h"
+#include "bench/benchmain.h"
 #include "ui/frmTable.h"
 #include "ui/uPanel.h"
 
@@ -112,8 +112,8 @@ private slots:
         QTest::addColumn<bool>("isFloor");
         for (bool drawing : {false, true}) {
             const QByteArray suffix = drawing ? ", drawn" : "";
-            BENCH_PAIR("PNG 7071 x 7071 (50 MP), after the first decode" + suffix,
-                       QStringLiteral("pnFe") << drawing);
+            BENCH_PAIR("PNG 7071 x 7071 (50 MP), after the first decode" + suffix, QStringLiteral("pnFe")
+                                                                                       << drawing);
             BENCH_PAIR("baseline JPEG 7071 x 7071 (50 MP), after the first decode" + suffix,
                        QStringLiteral("pnCu") << drawing);
             BENCH_PAIR("progressive JPEG 2896 x 1810 (held whole), after the first decode" + suffix,
@@ -139,7 +139,8 @@ private slots:
         const QPixmap shown = m_form->imgAtom1->pixmap(Qt::ReturnByValue);
         QVERIFY2(!shown.isNull(), "the picture is not shown");
 
-        QBENCHMARK {
+        QBENCHMARK
+        {
             if (isFloor) {
                 m_form->imgAtom1->clear();
                 m_form->imgAtom1->setPixmap(shown);

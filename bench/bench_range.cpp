@@ -129,7 +129,8 @@ private slots:
             std::printf("log: %s: %lld bytes for one call\n", QTest::currentDataTag(), bytes);
 
         if (isFloor && !handler) {
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 qint64 acc = 0;
                 int value = 0;
                 for (const QChar c : qAsConst(text)) {
@@ -144,17 +145,20 @@ private slots:
                 gSink = gSink + acc + value;
             }
         } else if (isFloor) {
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 page->DiscardChartSeries();
                 page->RefreshChart();
             }
         } else if (handler) {
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 page->edRangeChange();
             }
             QCOMPARE(page->chartSeries()->Points.size(), 2);
         } else {
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 ApplyRange(text);
             }
         }

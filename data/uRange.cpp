@@ -145,7 +145,8 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
     for (;;) {
         logged = pending.size() < kMaxLoggedSteps;
         if (logged) {
-            DebugLog(QStringLiteral("-- Applying new range: \"") + loggedRest(text, offset) + QStringLiteral("\"..."),
+            DebugLog(QStringLiteral("-- Applying new range: \"") + loggedRest(text, offset) +
+                         QStringLiteral("\"..."),
                      vlLow);
             ++LogIndent;
         } else if (pending.size() == kMaxLoggedSteps) {

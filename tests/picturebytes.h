@@ -57,7 +57,8 @@ inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
 
 // A PNG header announcing `w` x `h` pixels (colour type 2 is truecolour, 3 palette), and
 // the start of its image data: enough for its size to be read, not for its pixels.
-inline QByteArray pngAnnouncing(quint32 w, quint32 h, int depth = 8, int colourType = 2, bool interlaced = false)
+inline QByteArray pngAnnouncing(quint32 w, quint32 h, int depth = 8, int colourType = 2,
+                                bool interlaced = false)
 {
     QByteArray ihdr = be32(w) + be32(h);
     ihdr += char(depth);

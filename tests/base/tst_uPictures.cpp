@@ -385,17 +385,19 @@ private slots:
         using namespace testpictures;
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("area");
-        QTest::addColumn<QSize>("expected"); // invalid: no picture
+        QTest::addColumn<QSize>("expected");      // invalid: no picture
         QTest::addColumn<qint64>("refusedAbove"); // the limit named in the warning, 0: none
 
         const qint64 streamed = MaxPicturePixels;
         const qint64 whole = PictureWholeDecodeBytes / 8;
         const QSize tile(316, 179);
-        QTest::addRow("small PNG, enlarged") << encoded(noise(20, 40), "PNG") << tile << QSize(89, 179) << 0LL;
+        QTest::addRow("small PNG, enlarged")
+            << encoded(noise(20, 40), "PNG") << tile << QSize(89, 179) << 0LL;
         QTest::addRow("PNG, shrunk") << encoded(noise(400, 100), "PNG") << tile << QSize(316, 79) << 0LL;
-        QTest::addRow("PNG in a square") << encoded(noise(300, 150), "PNG") << QSize(200, 200) << QSize(200, 100)
-                                         << 0LL;
-        QTest::addRow("thin PNG keeps a row") << encoded(noise(2000, 1), "PNG") << tile << QSize(316, 1) << 0LL;
+        QTest::addRow("PNG in a square")
+            << encoded(noise(300, 150), "PNG") << QSize(200, 200) << QSize(200, 100) << 0LL;
+        QTest::addRow("thin PNG keeps a row")
+            << encoded(noise(2000, 1), "PNG") << tile << QSize(316, 1) << 0LL;
         QTest::addRow("progressive JPEG, shrunk")
             << encoded(noise(64, 32), "JPEG", true) << QSize(32, 32) << QSize(32, 16) << 0LL;
         QTest::addRow("PNG of 50 megapixels") << pngAnnouncing(7071, 7071) << tile << QSize() << 0LL;
@@ -406,11 +408,15 @@ private slots:
             << jpegAnnouncing(7071, 7071, false) << tile << QSize(179, 179) << 0LL;
         QTest::addRow("baseline JPEG above 50 megapixels")
             << jpegAnnouncing(7072, 7072, false) << tile << QSize() << streamed;
-        QTest::addRow("interlaced PNG, held whole") << pngAnnouncing(3000, 3000, 8, 2, true) << tile << QSize() << whole;
+        QTest::addRow("interlaced PNG, held whole")
+            << pngAnnouncing(3000, 3000, 8, 2, true) << tile << QSize() << whole;
         QTest::addRow("16-bit PNG, held whole") << pngAnnouncing(3000, 3000, 16) << tile << QSize() << whole;
-        QTest::addRow("palette PNG, held whole") << pngAnnouncing(3000, 3000, 8, 3) << tile << QSize() << whole;
-        QTest::addRow("palette PNG within the limit") << pngAnnouncing(2048, 2048, 8, 3) << tile << QSize() << 0LL;
-        QTest::addRow("progressive JPEG, held whole") << jpegAnnouncing(3000, 3000, true) << tile << QSize() << whole;
+        QTest::addRow("palette PNG, held whole")
+            << pngAnnouncing(3000, 3000, 8, 3) << tile << QSize() << whole;
+        QTest::addRow("palette PNG within the limit")
+            << pngAnnouncing(2048, 2048, 8, 3) << tile << QSize() << 0LL;
+        QTest::addRow("progressive JPEG, held whole")
+            << jpegAnnouncing(3000, 3000, true) << tile << QSize() << whole;
         QTest::addRow("GIF, held whole") << gifAnnouncing(3000, 3000) << tile << QSize() << whole;
         QTest::addRow("no picture") << QByteArray("not a picture") << tile << QSize() << 0LL;
         QTest::addRow("empty file") << QByteArray() << tile << QSize() << 0LL;
@@ -435,9 +441,11 @@ private slots:
             return;
         }
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(QStringLiteral("! WARNING: Picture \"") + path + QStringLiteral("\" has ")),
+        QVERIFY2(lines.first().contains(QStringLiteral("! WARNING: Picture \"") + path +
+                                        QStringLiteral("\" has ")),
                  qPrintable(lines.first()));
-        QVERIFY2(lines.first().endsWith(QStringLiteral(" pixels, more than the ") + QString::number(refusedAbove) +
+        QVERIFY2(lines.first().endsWith(QStringLiteral(" pixels, more than the ") +
+                                        QString::number(refusedAbove) +
                                         QStringLiteral(" shown for its kind: not shown")),
                  qPrintable(lines.first()));
     }

@@ -135,7 +135,8 @@ private slots:
         QTest::addRow("60 characters, whole") << sixty << QStringList{sixty, rest, rest.mid(3)};
         QTest::addRow("61 characters, cut")
             << sixty + QStringLiteral("2")
-            << QStringList{sixty + QStringLiteral("..."), rest + QStringLiteral("2;"), rest.mid(3) + QStringLiteral("2;")};
+            << QStringList{sixty + QStringLiteral("..."), rest + QStringLiteral("2;"),
+                           rest.mid(3) + QStringLiteral("2;")};
         const QString spans = QStringLiteral("1-10;") + QString(QStringLiteral("12-20;")).repeated(12);
         QTest::addRow("spans, cut") << spans
                                     << QStringList{spans.left(60) + QStringLiteral("..."),
@@ -199,8 +200,12 @@ private slots:
         const QStringList rest = lines.filter(QStringLiteral("-- The items after the first 112 are applied"));
         QCOMPARE(rest.size(), 1);
         if (!valid)
-            QVERIFY2(lines.filter(QStringLiteral("Range error")).constLast().endsWith(QLatin1String("] ") + error) ||
-                         lines.filter(QStringLiteral("Range error")).constLast().endsWith(QLatin1String(" ") + error),
+            QVERIFY2(lines.filter(QStringLiteral("Range error"))
+                             .constLast()
+                             .endsWith(QLatin1String("] ") + error) ||
+                         lines.filter(QStringLiteral("Range error"))
+                             .constLast()
+                             .endsWith(QLatin1String(" ") + error),
                      qPrintable(lines.filter(QStringLiteral("Range error")).join('\n')));
     }
 

@@ -169,10 +169,13 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("partial");
-        QTest::addRow("water") << "H2O" << "18.01528 g/mol" << false;
-        QTest::addRow("repeated elements") << "CH3COOH" << "60.05196 g/mol" << false;
+        QTest::addRow("water") << "H2O"
+                               << "18.01528 g/mol" << false;
+        QTest::addRow("repeated elements") << "CH3COOH"
+                                           << "60.05196 g/mol" << false;
         QTest::addRow("brackets") << "Ca(OH)2" << FloatToStr(40.078 + 15.9994 + 1.00794) + " g/mol" << true;
-        QTest::addRow("nothing recognised") << "(" << "0 g/mol" << true;
+        QTest::addRow("nothing recognised") << "("
+                                            << "0 g/mol" << true;
         QTest::addRow("unknown letter after a symbol")
             << "Kx" << FloatToStr(ElemList->BySymbol(QStringLiteral("K"))->Mass) + " g/mol" << true;
     }
@@ -196,8 +199,8 @@ private slots:
         QCOMPARE(form.lbResultWarning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         // Both fit in the window beside the buttons.
         for (QLabel *label : {form.Label11, form.lbResultWarning})
-            QVERIFY2(label->isHidden() ||
-                         label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            QVERIFY2(label->isHidden() || label->fontMetrics().horizontalAdvance(label->text()) <=
+                                              label->contentsRect().width(),
                      qPrintable(label->text()));
 
         form.btnClear->click();
@@ -218,12 +221,12 @@ private slots:
         QTest::addRow("fits exactly") << "" << 0 << h4096 << h4096 << false;
         QTest::addRow("cut") << "" << 0 << QString(5000, 'H') << h4096 << true;
         QTest::addRow("a megabyte, cut") << "" << 0 << QString(1 << 20, 'O') << QString(4096, 'O') << true;
-        QTest::addRow("in the middle") << "NaCl" << 2 << QString(5000, 'O')
-                                       << "Na" + QString(4092, 'O') + "Cl" << true;
+        QTest::addRow("in the middle")
+            << "NaCl" << 2 << QString(5000, 'O') << "Na" + QString(4092, 'O') + "Cl" << true;
         QTest::addRow("one over the limit") << h4096 << 4096 << "O" << h4096 << true;
         const QString face = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
-        QTest::addRow("never half a character") << QString(4095, 'H') << 4095 << face + face << QString(4095, 'H')
-                                                << true;
+        QTest::addRow("never half a character")
+            << QString(4095, 'H') << 4095 << face + face << QString(4095, 'H') << true;
     }
     void formulaCap()
     {
@@ -252,7 +255,8 @@ private slots:
             QCOMPARE(shown.size(), message ? 1 : 0);
             if (message)
                 QCOMPARE(shown.first(),
-                         QStringLiteral("A formula holds at most 4096 characters: what did not fit was left out."));
+                         QStringLiteral(
+                             "A formula holds at most 4096 characters: what did not fit was left out."));
         }
     }
 

@@ -240,7 +240,8 @@ private slots:
         QVERIFY(!list->lbNoPic->isHidden());
         const QStringList warnings = log.lines().filter(QStringLiteral("! WARNING: Picture"));
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains(QStringLiteral("has 20000 x 20000 pixels")), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(QStringLiteral("has 20000 x 20000 pixels")),
+                 qPrintable(warnings.first()));
 
         // A picture of its own proportions in its place: shown at the size of each area.
         QVERIFY(testsupport::writeAll(path, testpictures::encoded(testpictures::noise(200, 400), "PNG")));
