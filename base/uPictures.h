@@ -1,6 +1,9 @@
 #pragma once
 // Finding an element's picture: a file named after its symbol with the extension .jpg,
-// .jpeg, .png or .gif, in the user's pictures directory or one of the installed ones.
+// .jpeg, .png or .gif, in the user's pictures directory or one of the installed ones; and
+// reading it at the size it is shown.
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +22,6 @@ QStringList PictureDirectories();
 // The normalised path of the first picture found in PictureDirectories(), or an empty
 // text (and an error line in the log).
 QString GetPicturePath(const QString &symbol);
-
-#include <QImage>
-#include <QSize>
 
 // The largest picture shown, in pixels. A picture whose decoder cannot shrink it while
 // reading (an interlaced or 16-bit PNG, a progressive JPEG, a GIF and the other formats)
