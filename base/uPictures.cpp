@@ -3,16 +3,21 @@
 #include "base/uDebug.h"
 #include "base/uInit.h"
 
+#include <QCache>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVector>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -227,4 +232,222 @@ QString GetPicturePath(const QString &symbol)
     }
     DebugLog(QStringLiteral("E Can't find picture for \"") + symbol + QStringLiteral("\"!"), vlLow);
     return QString();
+}
+
+// --- decoding ---
+
+namespace {
+
+// What a file was when it was read; a change of any of these reads it anew.
+struct TFileStamp {
+    dev_t Dev = 0;
+    ino_t Ino = 0;
+    qint64 Size = -1;
+    qint64 Modified = 0;
+
+    TFileStamp() = default;
+    explicit TFileStamp(const struct stat &st)
+        : Dev(st.st_dev), Ino(st.st_ino), Size(qint64(st.st_size)), Modified(nanoseconds(st.st_mtim))
+    {
+    }
+    bool operator==(const TFileStamp &o) const
+    {
+        return Dev == o.Dev && Ino == o.Ino && Size == o.Size && Modified == o.Modified;
+    }
+};
+
+// What a file's header says, per path: read once whatever the area asked for, so that a
+// refused picture is logged once.
+struct THeader {
+    TFileStamp Stamp;
+    QSize Size;
+    QByteArray Format;
+    bool Shrinks = false; // decoded at a smaller size as it is read
+    bool Shown = false;   // a picture within the limits
+};
+
+struct TDecoded {
+    TFileStamp Stamp;
+    QImage Image; // null: the file gave no picture
+};
+
+// The decoded pictures are small (the size of a picture area); this holds every element's
+// picture at both areas, at twice the pixels. Costs are in kilobytes.
+constexpr int kDecodedCacheKB = 48 * 1024;
+constexpr int kMaxHeaders = 1024;
+
+struct TDecodedCache {
+    QMutex Lock;
+    QHash<QString, THeader> Headers;
+    QCache<QString, TDecoded> Pictures{kDecodedCacheKB};
+};
+
+TDecodedCache &decodedCache()
+{
+    static TDecodedCache cache;
+    return cache;
+}
+
+// A PNG that Qt reads row by row straight into the smaller picture: 8 bits per sample,
+// truecolour or grey with alpha, not interlaced. Other PNGs are decoded whole first.
+bool pngShrinksWhileReading(QFile &file)
+{
+    const QByteArray head = file.peek(29);
+    if (head.size() < 29 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return false;
+    const int depth = uchar(head.at(24));
+    const int colourType = uchar(head.at(25));
+    const int interlace = uchar(head.at(28));
+    return depth == 8 && (colourType == 2 || colourType == 4 || colourType == 6) && interlace == 0;
+}
+
+// A sequential (baseline or extended) JPEG: decoded a few rows at a time at a fraction of
+// its size. A progressive, lossless or arithmetic-coded one keeps every coefficient of the
+// whole picture, or is not known here.
+bool jpegShrinksWhileReading(QFile &file)
+{
+    constexpr int kMaxSegments = 1000;
+    qint64 at = 2; // after the start-of-image marker
+    for (int segment = 0; segment < kMaxSegments; ++segment) {
+        if (!file.seek(at))
+            return false;
+        QByteArray marker = file.read(2);
+        while (marker.size() == 2 && uchar(marker.at(0)) == 0xff && uchar(marker.at(1)) == 0xff) {
+            marker = marker.mid(1) + file.read(1); // a fill byte
+            ++at;
+        }
+        if (marker.size() < 2 || uchar(marker.at(0)) != 0xff)
+            return false;
+        const int code = uchar(marker.at(1));
+        if (code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc)
+            return code == 0xc0 || code == 0xc1; // the frame header tells the coding
+        if (code == 0xd8 || code == 0xd9 || code == 0xda)
+            return false; // no frame header before the image data
+        const QByteArray length = file.read(2);
+        if (length.size() < 2)
+            return false;
+        at += 2 + ((int(uchar(length.at(0))) << 8) | int(uchar(length.at(1))));
+    }
+    return false;
+}
+
+THeader readHeader(QFile &file, const QString &path, const TFileStamp &stamp)
+{
+    THeader header;
+    header.Stamp = stamp;
+    {
+        QImageReader reader(&file);
+        header.Size = reader.size();
+        header.Format = reader.format();
+    }
+    if (!header.Size.isValid() || header.Size.isEmpty())
+        return header;
+    file.seek(0);
+    if (header.Format == "png")
+        header.Shrinks = pngShrinksWhileReading(file);
+    else if (header.Format == "jpeg" || header.Format == "jpg")
+        header.Shrinks = jpegShrinksWhileReading(file);
+    else if (header.Format == "svg" || header.Format == "svgz")
+        header.Shrinks = true; // drawn at the size asked for
+
+    // A picture held whole while it is read takes up to 8 bytes a pixel: 16-bit samples,
+    // or the picture and its smaller copy.
+    constexpr qint64 kWholeBytesPerPixel = 8;
+    const qint64 limit = header.Shrinks ? MaxPicturePixels : PictureWholeDecodeBytes / kWholeBytesPerPixel;
+    const qint64 pixels = qint64(header.Size.width()) * header.Size.height();
+    header.Shown = pixels <= limit;
+    if (!header.Shown)
+        DebugLog(QStringLiteral("W Picture \"") + path + QStringLiteral("\" has ") +
+                     QString::number(header.Size.width()) + QStringLiteral(" x ") +
+                     QString::number(header.Size.height()) + QStringLiteral(" pixels, more than the ") +
+                     QString::number(limit) + QStringLiteral(" shown for its kind: not shown"),
+                 vlLow);
+    return header;
+}
+
+QImage decode(QFile &file, const THeader &header, const QSize &area)
+{
+    file.seek(0);
+    QImageReader reader(&file, header.Format);
+    const QSize size = header.Size;
+    const QSize fitted = size.scaled(area, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (fitted.width() < size.width() || fitted.height() < size.height())
+        reader.setScaledSize(fitted);
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != fitted)
+        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// The regular file at `native`, opened without waiting (a pipe put in its place cannot
+// block), and its stamp.
+bool openRegular(const QByteArray &native, QFile &file, TFileStamp &stamp)
+{
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    stamp = TFileStamp(st);
+    return true;
+}
+
+} // namespace
+
+QImage LoadPicture(const QString &path, const QSize &area)
+{
+    if (path.isEmpty() || area.isEmpty())
+        return QImage();
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QImage();
+    const TFileStamp now(st);
+    const QString key = QString::number(area.width()) + QLatin1Char('x') + QString::number(area.height()) +
+                        QLatin1Char(' ') + path;
+    TDecodedCache &cache = decodedCache();
+    QMutexLocker lock(&cache.Lock);
+    if (const TDecoded *known = cache.Pictures.object(key); known && known->Stamp == now)
+        return known->Image;
+    const auto header = cache.Headers.constFind(path);
+    if (header != cache.Headers.constEnd() && header->Stamp == now && !header->Shown)
+        return QImage();
+    lock.unlock();
+
+    QFile file;
+    TFileStamp stamp;
+    if (!openRegular(native, file, stamp))
+        return QImage();
+    lock.relock();
+    THeader known = cache.Headers.value(path);
+    lock.unlock();
+    if (!(known.Stamp == stamp)) {
+        known = readHeader(file, path, stamp);
+        lock.relock();
+        if (cache.Headers.size() >= kMaxHeaders)
+            cache.Headers.clear();
+        cache.Headers.insert(path, known);
+        lock.unlock();
+    }
+    auto *decoded = new TDecoded;
+    decoded->Stamp = stamp;
+    if (known.Shown)
+        decoded->Image = decode(file, known, area);
+    const QImage image = decoded->Image;
+    const int costKB = int(std::max<qint64>(1, image.sizeInBytes() / 1024));
+    lock.relock();
+    cache.Pictures.insert(key, decoded, costKB); // takes it, or deletes it when too large
+    return image;
+}
+
+void ClearPictureCache()
+{
+    TDecodedCache &cache = decodedCache();
+    QMutexLocker lock(&cache.Lock);
+    cache.Pictures.clear();
+    cache.Headers.clear();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Finding an element's picture: a file named after its symbol with the extension .jpg,
-// .jpeg, .png or .gif, in the user's pictures directory or one of the installed ones.
+// .jpeg, .png or .gif, in the user's pictures directory or one of the installed ones; and
+// reading it at the size it is shown.
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +22,20 @@ QStringList PictureDirectories();
 // The normalised path of the first picture found in PictureDirectories(), or an empty
 // text (and an error line in the log).
 QString GetPicturePath(const QString &symbol);
+
+// The largest picture shown, in pixels. A picture whose decoder cannot shrink it while
+// reading (an interlaced or 16-bit PNG, a progressive JPEG, a GIF and the other formats)
+// is held whole while it is read, at up to 8 bytes a pixel: such a picture is shown only up
+// to PictureWholeDecodeBytes / 8 pixels.
+constexpr qint64 MaxPicturePixels = 50'000'000;
+constexpr qint64 PictureWholeDecodeBytes = 40 * 1024 * 1024;
+
+// The picture in the file `path`, decoded at the size that fits `area` (in device pixels)
+// with its proportions kept, small pictures enlarged. A null image when the file is no
+// regular file, cannot be read, is no picture or is larger than the limits above (one
+// warning line in the log). What a path and area gave is kept until the file's size or
+// modification time change, so showing the same picture again costs one stat().
+QImage LoadPicture(const QString &path, const QSize &area);
+
+// Forgets every picture kept by LoadPicture (tests, benchmarks).
+void ClearPictureCache();

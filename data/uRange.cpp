@@ -40,13 +40,30 @@ bool readNumber(const QString &s, int &i, int &value)
     return readNumber(s.constData(), s.size(), i, value);
 }
 
-bool failAt(int position, bool afterNumber)
+// `outdent`: the failing step had logged its start and indented the log.
+bool failAt(int position, bool afterNumber, bool outdent)
 {
     DebugLog(QLatin1String(afterNumber ? "   " : "") +
                  QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #") + QString::number(position),
              vlLow);
-    --LogIndent;
+    if (outdent)
+        --LogIndent;
     return false;
+}
+
+// The log names at most this many characters of the text a step reads, then "...".
+constexpr int kLoggedRestLength = 60;
+// Only the first steps log their start and their "-- Ok": each step is one level deeper
+// than the one before, so the log of n steps grows with n * n. An expression naming every
+// element one by one has 112 items; the steps after that many are not logged one by one.
+constexpr int kMaxLoggedSteps = kElementCount;
+
+QString loggedRest(const QString &text, int offset)
+{
+    const QStringRef rest = text.midRef(offset);
+    if (rest.size() <= kLoggedRestLength)
+        return rest.toString();
+    return rest.left(kLoggedRestLength) + QStringLiteral("...");
 }
 
 } // namespace
@@ -61,6 +78,7 @@ namespace {
 struct TPendingStep {
     int Offset;  // where the step's text starts
     int SpanEnd; // index after a span's second number, or -1 for a single number
+    bool Logged; // its start was logged (and the log indented)
 };
 
 } // namespace
@@ -122,19 +140,27 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
     QVector<TPendingStep> pending;
     pending.reserve(std::min(text.size() / 2 + 1, 1024)); // an item and its ';' take two characters
     bool result = true;
+    bool logged = true; // the current step's start was logged
     int offset = 0;
     for (;;) {
-        if (logging)
-            DebugLog(QStringLiteral("-- Applying new range: \"") + text.midRef(offset) +
+        logged = pending.size() < kMaxLoggedSteps;
+        if (logged) {
+            DebugLog(QStringLiteral("-- Applying new range: \"") + loggedRest(text, offset) +
                          QStringLiteral("\"..."),
                      vlLow);
-        ++LogIndent;
+            ++LogIndent;
+        } else if (pending.size() == kMaxLoggedSteps) {
+            DebugLog(QStringLiteral("-- The items after the first ") + QString::number(kMaxLoggedSteps) +
+                         QStringLiteral(" are applied without a line each: \"") + loggedRest(text, offset) +
+                         QStringLiteral("\"..."),
+                     vlLow);
+        }
         int i = offset;
         if (i < text.size() && text.at(i) == QLatin1Char(';'))
             break; // an empty item ends the expression
         int first = 0;
         if (!readNumber(text, i, first)) {
-            result = failAt(1, false);
+            result = failAt(1, false, logged);
             break;
         }
         while (i < text.size() && text.at(i) == QLatin1Char(' '))
@@ -143,36 +169,35 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
             selection[size_t(first)] = true;
             if (i == text.size() - 1)
                 break;
-            pending.append({offset, -1});
+            pending.append({offset, -1, logged});
             offset = i + 1;
         } else if (i < text.size() && text.at(i) == QLatin1Char('-')) {
             ++i;
             int second = 0;
             const int secondStart = i;
             if (!readNumber(text, i, second)) {
-                result = failAt(secondStart - offset + 1, false);
+                result = failAt(secondStart - offset + 1, false, logged);
                 break;
             }
             for (int n = std::min(first, second); n <= std::max(first, second); ++n)
                 selection[size_t(n)] = true;
             if (i < text.size() - 1) {
-                pending.append({offset, i});
+                pending.append({offset, i, logged});
                 offset = i + 1;
             } else {
                 if (i >= text.size() || text.at(i) != QLatin1Char(';'))
-                    result = failAt(i - offset + 1, true);
+                    result = failAt(i - offset + 1, true, logged);
                 break;
             }
         } else {
-            result = failAt(i - offset + 1, false);
+            result = failAt(i - offset + 1, false, logged);
             break;
         }
     }
     // The innermost step: "-- Ok" unless it failed (failAt has outdented then).
-    if (result) {
+    if (result && logged) {
         --LogIndent;
-        if (logging)
-            DebugLog(QStringLiteral("-- Ok"), vlLow);
+        DebugLog(QStringLiteral("-- Ok"), vlLow);
     }
     // The steps that waited, innermost first. Their outcome is the rest's, unless a span
     // is not closed by ';'.
@@ -180,12 +205,13 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
         const TPendingStep step = pending.takeLast();
         const int end = step.SpanEnd;
         if (end >= 0 && (end >= text.size() || text.at(end) != QLatin1Char(';'))) {
-            result = failAt(end - step.Offset + 1, true);
+            result = failAt(end - step.Offset + 1, true, step.Logged);
             continue;
         }
-        --LogIndent;
-        if (logging)
+        if (step.Logged) {
+            --LogIndent;
             DebugLog(QStringLiteral("-- Ok"), vlLow);
+        }
     }
     return result;
 }

@@ -22,7 +22,49 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <limits>
+
+// Keeps the formula within MaxFormulaLength characters. An edit that would make it longer
+// (a paste, a drop, a typed character at the limit, an added element) loses the end of
+// what it inserted, as a line edit's maximum length does, and is remembered as cut so that
+// the window can say so.
+class TFormulaLengthValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const int excess = input.size() - MaxFormulaLength;
+        if (excess <= 0)
+            return Acceptable;
+        // The inserted text ends at the cursor; the text before the edit was within the limit.
+        int start = std::max(0, std::min(pos, input.size()) - excess);
+        int count = excess;
+        if (start + count > input.size())
+            start = input.size() - count;
+        if (start > 0 && input.at(start - 1).isHighSurrogate() && input.at(start).isLowSurrogate()) {
+            --start; // never half a character
+            ++count;
+        }
+        input.remove(start, count);
+        pos = start;
+        FCut = true;
+        return Acceptable;
+    }
+
+    // True once after an edit was cut.
+    bool takeCut() const
+    {
+        const bool cut = FCut;
+        FCut = false;
+        return cut;
+    }
+
+private:
+    mutable bool FCut = false;
+};
 
 namespace {
 
@@ -103,7 +145,10 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     Label12 = makeLabel(this, "Label12", tr("&Formula:"));
     Edit = new QLineEdit(this);
     Edit->setObjectName(QStringLiteral("Edit"));
-    Edit->setMaxLength(std::numeric_limits<int>::max()); // formulas of any length
+    // The validator keeps the limit: a maximum length would cut a paste without a word.
+    Edit->setMaxLength(std::numeric_limits<int>::max());
+    FLengthValidator = new TFormulaLengthValidator(Edit);
+    Edit->setValidator(FLengthValidator);
     Label12->setBuddy(Edit);
     btnGo = makeButton(this, "btnGo", tr("Analyse"), 33);
 
@@ -118,6 +163,13 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     Label9 = makeLabel(this, "Label9", tr("Result: "));
     Label11 = makeLabel(this, "Label11", QString(), true);
     Label11->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbResultWarning = makeLabel(this, "lbResultWarning", ustrings::rsformulaerrors(), true);
+    {
+        QPalette pal = lbResultWarning->palette();
+        pal.setColor(QPalette::WindowText, kWarningRed);
+        lbResultWarning->setPalette(pal);
+    }
+    lbResultWarning->hide();
     btnSave = makeButton(this, "btnSave", tr("Save..."), 4);
     btnClear = makeButton(this, "btnClear", tr("Clear"), 32);
     btnClose = makeButton(this, "btnClose", tr("Close"), 6);
@@ -140,6 +192,7 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     main->addWidget(Panel1);
     main->addLayout(formulaRow);
     main->addWidget(Memo, 1);
+    main->addWidget(lbResultWarning); // takes room only while shown
     main->addLayout(bottomRow);
 
     Timer1 = new QTimer(this);
@@ -175,12 +228,27 @@ void TMassCalcForm::FormCreate()
 
 void TMassCalcForm::AppendToFormula(const QString &text)
 {
+    // Half an element and its count would be another formula: what does not fit whole is
+    // left out.
+    if (Edit->text().size() + text.size() > MaxFormulaLength) {
+        showFormulaCut();
+        return;
+    }
     Edit->setText(Edit->text() + text);
 }
 
 void TMassCalcForm::EditChange()
 {
     btnGo->setEnabled(!Edit->text().isEmpty());
+    // Said once the edit is over, not from inside it.
+    if (FLengthValidator->takeCut())
+        QMetaObject::invokeMethod(this, &TMassCalcForm::showFormulaCut, Qt::QueuedConnection);
+}
+
+void TMassCalcForm::showFormulaCut()
+{
+    Dialogs::information(this, QGuiApplication::applicationDisplayName(),
+                         ustrings::rsformulacut().arg(MaxFormulaLength));
 }
 
 void TMassCalcForm::EditKeyPress(QChar key)
@@ -207,14 +275,18 @@ void TMassCalcForm::btnGoClick()
     if (formula.isEmpty())
         return;
     const TFormulaAnalysis analysis = AnalyseFormula(formula.toUtf8(), !Memo->document()->isEmpty());
+    // The whole analysis as one text, added in one step.
     Memo->appendPlainText((analysis.Lines + FormulaSummary(analysis)).join(QLatin1Char('\n')));
-    Label11->setText(FloatToStr(analysis.MassTotal));
+    Label11->setText(FloatToStr(analysis.MassTotal) + QStringLiteral(" g/mol"));
+    lbResultWarning->setVisible(analysis.ErrorCount > 0);
 }
 
 void TMassCalcForm::btnClearClick()
 {
     Memo->clear();
     Edit->clear();
+    Label11->clear();
+    lbResultWarning->hide();
 }
 
 void TMassCalcForm::btnSaveClick()

@@ -10,6 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class TFormulaLengthValidator;
 
 class TMassCalcForm : public QWidget
 {
@@ -18,7 +19,8 @@ public:
     explicit TMassCalcForm(QWidget *parent = nullptr);
     ~TMassCalcForm() override;
 
-    // Appends text at the end of the formula (the quantity dialog).
+    // Appends text at the end of the formula (the quantity dialog). Text that does not fit
+    // whole within MaxFormulaLength is left out, with a message.
     void AppendToFormula(const QString &text);
 
     QFrame *Panel1 = nullptr;
@@ -34,7 +36,8 @@ public:
     QLineEdit *Edit = nullptr;
     QPlainTextEdit *Memo = nullptr;
     QLabel *Label9 = nullptr;
-    QLabel *Label11 = nullptr;
+    QLabel *Label11 = nullptr;         // the mass of the last analysis, in g/mol
+    QLabel *lbResultWarning = nullptr; // shown when that analysis reported errors
     QPushButton *btnGo = nullptr;
     QPushButton *btnSave = nullptr;
     QPushButton *btnClear = nullptr;
@@ -53,6 +56,12 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Tells that the formula was cut to MaxFormulaLength characters.
+    void showFormulaCut();
+
+    TFormulaLengthValidator *FLengthValidator = nullptr;
 };
 
 // The one calculator window, null while none exists.

@@ -168,6 +168,7 @@ TFormulaToken FormulaToken(unsigned char current, int next)
 void ReportFormulaError(TFormulaAnalysis &analysis)
 {
     analysis.Lines << kIndent + charErrorLine().arg(analysis.Position);
+    ++analysis.ErrorCount;
 }
 
 void AddFormulaElement(TFormulaAnalysis &analysis, const TElement &element)

@@ -18,14 +18,18 @@ struct TFormulaItem {
     int Count = 0;  // 1..99
 };
 
-// State and outcome of one analysis. No size limit: the formula may be any length and the
-// totals are never wrapped.
+// The most characters the calculator's formula box holds. The analysis itself takes any
+// length and never wraps its totals.
+constexpr int MaxFormulaLength = 4096;
+
+// State and outcome of one analysis.
 struct TFormulaAnalysis {
     QByteArray Formula;
     int Position = 0;            // 1-based byte being examined
     QVector<TFormulaItem> Items; // one per recognised symbol, repeats included
     qint64 AtomTotal = 0;
     double MassTotal = 0.0;
+    int ErrorCount = 0; // bytes reported as errors: the mass is then that of a part
     std::array<bool, ElementCount + 1> Incorporated{}; // by atomic number
     QStringList Lines;                                 // report lines, in order
 

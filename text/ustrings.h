@@ -172,6 +172,14 @@ inline QString rstotalatoms() { return fixed("A total of %1 atoms have been foun
 inline QString rsfinalresult() { return fixed("Résultat final : %1"); }
 inline QString rsconfirmoverwrite() { return tr("Are you sure you want to overwrite %1?"); }
 inline QString ersavereport() { return tr("Unable to save the report to %1: %2"); }
+inline QString rsformulacut()
+{
+    return tr("A formula holds at most %1 characters: what did not fit was left out.");
+}
+inline QString rsformulaerrors()
+{
+    return tr("formula has errors: partial mass");
+}
 
 // --- console window and memory status ---
 inline QString rsconsolecaption() { return tr("Console"); }

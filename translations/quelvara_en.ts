@@ -1714,5 +1714,13 @@ like this:</translation>
         <source>%1; the old content could not be put back and is kept in %2</source>
         <translation>%1; the old content could not be put back and is kept in %2</translation>
     </message>
+    <message>
+        <source>A formula holds at most %1 characters: what did not fit was left out.</source>
+        <translation>A formula holds at most %1 characters: what did not fit was left out.</translation>
+    </message>
+    <message>
+        <source>formula has errors: partial mass</source>
+        <translation>formula has errors: partial mass</translation>
+    </message>
 </context>
 </TS>

@@ -1714,5 +1714,13 @@ de cette façon&#xa0;:</translation>
         <source>%1; the old content could not be put back and is kept in %2</source>
         <translation>%1&#xa0;; l&apos;ancien contenu n&apos;a pas pu être remis en place et il est conservé dans %2</translation>
     </message>
+    <message>
+        <source>A formula holds at most %1 characters: what did not fit was left out.</source>
+        <translation>Une formule compte au plus %1&#xa0;caractères&#xa0;: ce qui ne tenait pas a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>formula has errors: partial mass</source>
+        <translation>la formule comporte des erreurs&#xa0;: masse partielle</translation>
+    </message>
 </context>
 </TS>

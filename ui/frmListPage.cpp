@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -707,12 +706,9 @@ void TListPage::showPicture(const TElement &e)
 {
     lbNoPic->hide();
     imgAtom->show();
-    const QString path = GetPicturePath(e.ShortName);
-    QImage image;
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        image = reader.read();
-    }
+    // Decoded at the size of the picture area, and kept while the file stays the same.
+    const qreal ratio = imgAtom->devicePixelRatioF();
+    const QImage image = LoadPicture(GetPicturePath(e.ShortName), imgAtom->size() * ratio);
     if (image.isNull()) {
         FPicture = QPixmap();
         imgAtom->clear();
@@ -721,14 +717,14 @@ void TListPage::showPicture(const TElement &e)
         return;
     }
     FPicture = QPixmap::fromImage(image);
+    FPicture.setDevicePixelRatio(ratio);
     fitPicture();
 }
 
 void TListPage::fitPicture()
 {
-    if (FPicture.isNull())
-        return;
-    imgAtom->setPixmap(FPicture.scaled(imgAtom->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!FPicture.isNull())
+        imgAtom->setPixmap(FPicture);
 }
 
 // --- keyboard, mouse and buttons ---

@@ -154,7 +154,7 @@ private:
     QWidget *FPage;
     TElecDistDisplay *FElecDist = nullptr;
     QMetaObject::Connection FDblClick;
-    QPixmap FPicture; // the loaded picture, unscaled
+    QPixmap FPicture; // the loaded picture, decoded at the size of imgAtom
 
     // The list's row texts (number, symbol, third column) by atomic number, for each third
     // column: the name, then the eleven properties. Made from FRowTextsOf the first time the

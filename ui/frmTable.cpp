@@ -808,16 +808,17 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
 
 void TTableForm::showPicture(const QString &path)
 {
-    QPixmap picture;
-    if (path.isEmpty() || !picture.load(path)) {
+    // Decoded at the size of the picture area, and kept while the file stays the same.
+    const qreal ratio = imgAtom1->devicePixelRatioF();
+    const QImage image = LoadPicture(path, imgAtom1->size() * ratio);
+    if (image.isNull()) {
         if (FPictureShown)
             imgAtom1->clear();
         FPictureShown = false;
         return;
     }
     FPictureShown = true;
-    const qreal ratio = imgAtom1->devicePixelRatioF();
-    picture = picture.scaled(imgAtom1->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(ratio);
     imgAtom1->setPixmap(picture);
 }

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "picturebytes.h"
+
 #include "base/uDebug.h"
 #include "base/uInit.h"
 #include "base/uPictures.h"
@@ -10,6 +12,7 @@
 
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 
 class TestPictures : public QObject
@@ -372,6 +375,127 @@ private slots:
             QCOMPARE(second.at(i).mid(second.at(i).indexOf(QLatin1Char(']'))),
                      first.at(i).mid(first.at(i).indexOf(QLatin1Char(']'))));
         QVERIFY(second.last().endsWith(QStringLiteral("*** ERROR: Can't find picture for \"Fe\"!")));
+    }
+
+    // What a picture file gives: decoded to fit the area with its proportions kept, or
+    // refused, before any pixel is decoded, when it has more pixels than its decoder can
+    // take without holding the whole picture (one warning line, for every area together).
+    void loadPicture_data()
+    {
+        using namespace testpictures;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("expected");      // invalid: no picture
+        QTest::addColumn<qint64>("refusedAbove"); // the limit named in the warning, 0: none
+
+        const qint64 streamed = MaxPicturePixels;
+        const qint64 whole = PictureWholeDecodeBytes / 8;
+        const QSize tile(316, 179);
+        QTest::addRow("small PNG, enlarged")
+            << encoded(noise(20, 40), "PNG") << tile << QSize(89, 179) << 0LL;
+        QTest::addRow("PNG, shrunk") << encoded(noise(400, 100), "PNG") << tile << QSize(316, 79) << 0LL;
+        QTest::addRow("PNG in a square")
+            << encoded(noise(300, 150), "PNG") << QSize(200, 200) << QSize(200, 100) << 0LL;
+        QTest::addRow("thin PNG keeps a row")
+            << encoded(noise(2000, 1), "PNG") << tile << QSize(316, 1) << 0LL;
+        QTest::addRow("progressive JPEG, shrunk")
+            << encoded(noise(64, 32), "JPEG", true) << QSize(32, 32) << QSize(32, 16) << 0LL;
+        QTest::addRow("PNG of 50 megapixels") << pngAnnouncing(7071, 7071) << tile << QSize() << 0LL;
+        QTest::addRow("PNG above 50 megapixels") << pngAnnouncing(7072, 7072) << tile << QSize() << streamed;
+        QTest::addRow("PNG of 20000 x 20000") << pngAnnouncing(20000, 20000) << tile << QSize() << streamed;
+        // Its missing data is decoded as grey.
+        QTest::addRow("baseline JPEG of 50 megapixels")
+            << jpegAnnouncing(7071, 7071, false) << tile << QSize(179, 179) << 0LL;
+        QTest::addRow("baseline JPEG above 50 megapixels")
+            << jpegAnnouncing(7072, 7072, false) << tile << QSize() << streamed;
+        QTest::addRow("interlaced PNG, held whole")
+            << pngAnnouncing(3000, 3000, 8, 2, true) << tile << QSize() << whole;
+        QTest::addRow("16-bit PNG, held whole") << pngAnnouncing(3000, 3000, 16) << tile << QSize() << whole;
+        QTest::addRow("palette PNG, held whole")
+            << pngAnnouncing(3000, 3000, 8, 3) << tile << QSize() << whole;
+        QTest::addRow("palette PNG within the limit")
+            << pngAnnouncing(2048, 2048, 8, 3) << tile << QSize() << 0LL;
+        QTest::addRow("progressive JPEG, held whole")
+            << jpegAnnouncing(3000, 3000, true) << tile << QSize() << whole;
+        QTest::addRow("GIF, held whole") << gifAnnouncing(3000, 3000) << tile << QSize() << whole;
+        QTest::addRow("no picture") << QByteArray("not a picture") << tile << QSize() << 0LL;
+        QTest::addRow("empty file") << QByteArray() << tile << QSize() << 0LL;
+    }
+    void loadPicture()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, area);
+        QFETCH(QSize, expected);
+        QFETCH(qint64, refusedAbove);
+        ClearPictureCache();
+        const QString path = userPics() + QStringLiteral("Fe.png");
+        QVERIFY(testsupport::writeAll(path, bytes));
+        testsupport::LogCapture log;
+        const QImage image = LoadPicture(path, area);
+        QCOMPARE(image.isNull() ? QSize() : image.size(), expected);
+        QCOMPARE(LoadPicture(path, area).cacheKey(), image.cacheKey());
+        QVERIFY(LoadPicture(path, area + QSize(1, 1)).isNull() == image.isNull());
+        const QStringList lines = log.lines();
+        if (refusedAbove == 0) {
+            QVERIFY2(lines.isEmpty(), qPrintable(log.text()));
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("! WARNING: Picture \"") + path +
+                                        QStringLiteral("\" has ")),
+                 qPrintable(lines.first()));
+        QVERIFY2(lines.first().endsWith(QStringLiteral(" pixels, more than the ") +
+                                        QString::number(refusedAbove) +
+                                        QStringLiteral(" shown for its kind: not shown")),
+                 qPrintable(lines.first()));
+    }
+
+    // A picture is decoded once while its file stays the same, and anew when it changes.
+    void loadPictureKeepsUntilTheFileChanges()
+    {
+        using namespace testpictures;
+        ClearPictureCache();
+        const QString path = userPics() + QStringLiteral("O.png");
+        const QSize area(316, 179);
+        QVERIFY(testsupport::writeAll(path, encoded(noise(40, 20), "PNG")));
+        const QImage first = LoadPicture(path, area);
+        QCOMPARE(first.size(), QSize(316, 158));
+        QCOMPARE(LoadPicture(path, area).cacheKey(), first.cacheKey());
+
+        // Other content of the same size: told by the modification time.
+        QByteArray other = encoded(noise(20, 40), "PNG");
+        QVERIFY(testsupport::writeAll(path, other));
+        timespec times[2];
+        times[0].tv_sec = 1577836800;
+        times[0].tv_nsec = 0;
+        times[1] = times[0];
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        const QImage second = LoadPicture(path, area);
+        QCOMPARE(second.size(), QSize(89, 179));
+        QCOMPARE(LoadPicture(path, area).cacheKey(), second.cacheKey());
+
+        // The same time, other bytes: told by the size.
+        QVERIFY(testsupport::writeAll(path, encoded(noise(40, 40), "PNG")));
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        QCOMPARE(LoadPicture(path, area).size(), QSize(179, 179));
+
+        // Gone, then back.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(LoadPicture(path, area).isNull());
+        QVERIFY(testsupport::writeAll(path, encoded(noise(40, 20), "PNG")));
+        QCOMPARE(LoadPicture(path, area).size(), QSize(316, 158));
+    }
+
+    // Only a regular file is read: a pipe in its place neither blocks nor shows anything.
+    void loadPictureReadsRegularFilesOnly()
+    {
+        ClearPictureCache();
+        const QString fifo = userPics() + QStringLiteral("Fe.png");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        QVERIFY(LoadPicture(fifo, QSize(316, 179)).isNull());
+        QVERIFY(LoadPicture(userPics(), QSize(316, 179)).isNull());
+        QVERIFY(LoadPicture(QString(), QSize(316, 179)).isNull());
+        QVERIFY(QFile::remove(fifo));
     }
 
     void resultIsNormalised()

@@ -123,7 +123,8 @@ private slots:
         DebugSetSink([](const QByteArray &) {});
         for (int round = 0; round < 5000; ++round) {
             QString text;
-            const int length = int(random.bounded(1, 24));
+            // Now and then longer than the steps that are logged one by one.
+            const int length = round % 50 == 0 ? int(random.bounded(200, 600)) : int(random.bounded(1, 24));
             for (int k = 0; k < length; ++k)
                 text += QLatin1Char(alphabet[random.bounded(int(sizeof alphabet) - 1)]);
             TRange logged{}, quiet{};
@@ -146,6 +147,90 @@ private slots:
             QVERIFY2(loggedWhole == quietWhole && loggedSelection == RangeSelection, qPrintable(text));
         }
         DebugSetSink(nullptr);
+    }
+
+    // Each step logs the text it reads, cut to its first 60 characters and "...".
+    void logCutsTheRest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("applying"); // the quoted part of each "Applying" line
+        const QString sixty = QString(QStringLiteral("11;")).repeated(20);
+        const QString rest = sixty.mid(3);
+        QTest::addRow("60 characters, whole") << sixty << QStringList{sixty, rest, rest.mid(3)};
+        QTest::addRow("61 characters, cut")
+            << sixty + QStringLiteral("2")
+            << QStringList{sixty + QStringLiteral("..."), rest + QStringLiteral("2;"),
+                           rest.mid(3) + QStringLiteral("2;")};
+        const QString spans = QStringLiteral("1-10;") + QString(QStringLiteral("12-20;")).repeated(12);
+        QTest::addRow("spans, cut") << spans
+                                    << QStringList{spans.left(60) + QStringLiteral("..."),
+                                                   spans.mid(5, 60) + QStringLiteral("..."),
+                                                   spans.mid(11, 60) + QStringLiteral("...")};
+    }
+    void logCutsTheRest()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, applying);
+        testsupport::LogCapture log;
+        QVERIFY(ApplyRange(text));
+        const QStringList lines = log.lines().filter(QStringLiteral("-- Applying new range: \""));
+        QVERIFY(lines.size() >= applying.size());
+        for (int i = 0; i < applying.size(); ++i)
+            QVERIFY2(lines.at(i).endsWith(QStringLiteral("-- Applying new range: \"") + applying.at(i) +
+                                          QStringLiteral("\"...")),
+                     qPrintable(lines.at(i)));
+        for (const QString &line : lines)
+            QVERIFY2(line.size() - line.indexOf(QLatin1Char('"')) <= 1 + 60 + 3 + 4, qPrintable(line));
+        QCOMPARE(LogIndent, 0);
+    }
+
+    // The longest text the chart's range box takes: the first 112 steps are logged, the
+    // rest without a line each; the outcome, the error lines and their positions are those
+    // of every step, and the log stays small.
+    void longExpressionLogIsBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("error"); // the last line, for an invalid text
+        const QString ones = QString(QStringLiteral("1;")).repeated(16383) + QLatin1Char('2');
+        QTest::addRow("32767 characters, valid") << ones << true << "";
+        QTest::addRow("error at the end")
+            << QString(QStringLiteral("1;")).repeated(16382) + QStringLiteral("x") << false
+            << "*** uUtils.ApplyRange: ERROR: Range error at pos #1";
+        QTest::addRow("open span past the logged steps")
+            << QString(QStringLiteral("1;")).repeated(200) + QStringLiteral("1-5 ;") << false
+            << "   *** uUtils.ApplyRange: ERROR: Range error at pos #4";
+    }
+    void longExpressionLogIsBounded()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QString, error);
+        QVERIFY(ApplyRange(QStringLiteral("3;4")));
+        qint64 bytes = 0;
+        QStringList lines;
+        DebugSetSink([&](const QByteArray &b) {
+            bytes += b.size();
+            lines += QString::fromUtf8(b).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        });
+        const bool result = ApplyRange(text);
+        DebugSetSink(nullptr);
+        QCOMPARE(result, valid);
+        QCOMPARE(LogIndent, 0);
+        QCOMPARE(selected(), valid ? (QList<int>{1, 2}) : (QList<int>{3, 4}));
+        QVERIFY2(bytes < 100 * 1024, qPrintable(QString::number(bytes)));
+        QCOMPARE(lines.filter(QStringLiteral("-- Applying new range: \"")).size(), 112);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("\\] +-- Ok$"))).size(), 112);
+        const QStringList rest = lines.filter(QStringLiteral("-- The items after the first 112 are applied"));
+        QCOMPARE(rest.size(), 1);
+        if (!valid)
+            QVERIFY2(lines.filter(QStringLiteral("Range error"))
+                             .constLast()
+                             .endsWith(QLatin1String("] ") + error) ||
+                         lines.filter(QStringLiteral("Range error"))
+                             .constLast()
+                             .endsWith(QLatin1String(" ") + error),
+                     qPrintable(lines.filter(QStringLiteral("Range error")).join('\n')));
     }
 
     void logShowsNestedSteps()

@@ -2,6 +2,7 @@
 #include "testfixtures.h"
 #include "testmain.h"
 
+#include "base/uFormat.h"
 #include "data/uElemListClass.h"
 #include "masscalc/frmAdd.h"
 #include "masscalc/frmMassCalculator.h"
@@ -10,6 +11,7 @@
 #include "ui/uDialogs.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,7 +118,8 @@ private slots:
         QCOMPARE(form.Label7->text(), QStringLiteral("1 Sodium + 1 Chlorine"));
         QCOMPARE(form.Label6->text(), QStringLiteral("2 Hydrogen + 1 Oxygen"));
         QVERIFY(!form.btnGo->isEnabled());
-        QVERIFY(form.Edit->maxLength() > 100000);
+        QVERIFY(form.findChild<QLabel *>(QStringLiteral("lbResultWarning")));
+        QVERIFY(form.lbResultWarning->isHidden());
     }
 
     void analyseAndClear()
@@ -128,7 +131,7 @@ private slots:
         form.btnGo->click();
         QCOMPARE(memoLines(&form).first(), QStringLiteral("Analysing the string \"H2O\"..."));
         QCOMPARE(memoLines(&form).last(), QStringLiteral("Résultat final : 18.01528"));
-        QCOMPARE(form.Label11->text(), QStringLiteral("18.01528"));
+        QCOMPARE(form.Label11->text(), QStringLiteral("18.01528 g/mol"));
 
         // Enter analyses again; a blank line separates the two analyses.
         QTest::keyClick(form.Edit, Qt::Key_Return);
@@ -140,6 +143,7 @@ private slots:
         form.btnClear->click();
         QVERIFY(form.Memo->toPlainText().isEmpty());
         QVERIFY(form.Edit->text().isEmpty());
+        QVERIFY(form.Label11->text().isEmpty());
         QVERIFY(!form.btnGo->isEnabled());
         // An empty formula is never analysed, by Enter either.
         QTest::keyClick(form.Edit, Qt::Key_Return);
@@ -150,7 +154,119 @@ private slots:
         QVERIFY(form.btnGo->isEnabled());
         form.btnGo->click();
         QCOMPARE(memoLines(&form).at(1), QStringLiteral("    -- Erreur au caractère 1"));
-        QCOMPARE(form.Label11->text(), QStringLiteral("0"));
+        QCOMPARE(form.Label11->text(), QStringLiteral("0 g/mol"));
+        QVERIFY(form.lbResultWarning->isVisible());
+    }
+
+    // The result in g/mol; after an analysis that reported errors, the mass of what was
+    // recognised, marked as partial. "Clear" empties both.
+    void result_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("partial");
+        QTest::addRow("water") << "H2O"
+                               << "18.01528 g/mol" << false;
+        QTest::addRow("repeated elements") << "CH3COOH"
+                                           << "60.05196 g/mol" << false;
+        QTest::addRow("brackets") << "Ca(OH)2" << FloatToStr(40.078 + 15.9994 + 1.00794) + " g/mol" << true;
+        QTest::addRow("nothing recognised") << "("
+                                            << "0 g/mol" << true;
+        QTest::addRow("unknown letter after a symbol")
+            << "Kx" << FloatToStr(ElemList->BySymbol(QStringLiteral("K"))->Mass) + " g/mol" << true;
+    }
+    void result()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, result);
+        QFETCH(bool, partial);
+        TMassCalcForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // After an analysis with the other outcome, so that a mark left over is seen.
+        form.Edit->setText(partial ? QStringLiteral("NaCl") : QStringLiteral("Na(Cl"));
+        form.btnGo->click();
+        QCOMPARE(form.lbResultWarning->isVisible(), !partial);
+        form.Edit->setText(formula);
+        form.btnGo->click();
+        QCOMPARE(form.Label11->text(), result);
+        QCOMPARE(form.lbResultWarning->isVisible(), partial);
+        QCOMPARE(form.lbResultWarning->text(), QStringLiteral("formula has errors: partial mass"));
+        QCOMPARE(form.lbResultWarning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Both fit in the window beside the buttons.
+        for (QLabel *label : {form.Label11, form.lbResultWarning})
+            QVERIFY2(label->isHidden() || label->fontMetrics().horizontalAdvance(label->text()) <=
+                                              label->contentsRect().width(),
+                     qPrintable(label->text()));
+
+        form.btnClear->click();
+        QVERIFY(form.Label11->text().isEmpty());
+        QVERIFY(form.lbResultWarning->isHidden());
+    }
+
+    // The formula box holds at most 4096 characters: an edit that would make it longer
+    // loses the end of what it inserted, and one message says so.
+    void formulaCap_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("message");
+        const QString h4096(4096, QLatin1Char('H'));
+        QTest::addRow("fits exactly") << "" << 0 << h4096 << h4096 << false;
+        QTest::addRow("cut") << "" << 0 << QString(5000, 'H') << h4096 << true;
+        QTest::addRow("a megabyte, cut") << "" << 0 << QString(1 << 20, 'O') << QString(4096, 'O') << true;
+        QTest::addRow("in the middle")
+            << "NaCl" << 2 << QString(5000, 'O') << "Na" + QString(4092, 'O') + "Cl" << true;
+        QTest::addRow("one over the limit") << h4096 << 4096 << "O" << h4096 << true;
+        const QString face = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
+        QTest::addRow("never half a character")
+            << QString(4095, 'H') << 4095 << face + face << QString(4095, 'H') << true;
+    }
+    void formulaCap()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        QFETCH(bool, message);
+        for (bool paste : {false, true}) {
+            TMassCalcForm form;
+            Dialogs::clearShownMessages();
+            form.Edit->setText(before);
+            form.Edit->setCursorPosition(cursor);
+            if (paste) {
+                QApplication::clipboard()->setText(inserted);
+                if (QApplication::clipboard()->text() != inserted)
+                    continue; // no clipboard on this platform
+                form.Edit->paste();
+            } else {
+                form.Edit->insert(inserted);
+            }
+            QCOMPARE(form.Edit->text().size(), after.size());
+            QCOMPARE(form.Edit->text(), after);
+            QCoreApplication::processEvents();
+            const QStringList shown = Dialogs::shownMessages();
+            QCOMPARE(shown.size(), message ? 1 : 0);
+            if (message)
+                QCOMPARE(shown.first(),
+                         QStringLiteral(
+                             "A formula holds at most 4096 characters: what did not fit was left out."));
+        }
+    }
+
+    // An element from the quantity dialog that does not fit whole is not added at all.
+    void appendBeyondTheCap()
+    {
+        TMassCalcForm form;
+        form.Edit->setText(QString(4094, 'H'));
+        form.AppendToFormula(QStringLiteral("O2"));
+        QCOMPARE(form.Edit->text().size(), 4096);
+        form.AppendToFormula(QStringLiteral("Fe2"));
+        QCOMPARE(form.Edit->text(), QString(4094, 'H') + QStringLiteral("O2"));
+        QCoreApplication::processEvents();
+        QCOMPARE(Dialogs::shownMessages().size(), 1);
     }
 
     void warningBlinks()

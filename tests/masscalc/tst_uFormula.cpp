@@ -294,6 +294,27 @@ private slots:
         QVERIFY(!b.Lines.join(QLatin1Char('\n')).contains(QStringLiteral("incorpor")));
     }
 
+    // Only rejected bytes are errors (a repeated element is counted all the same).
+    void errorCount_data()
+    {
+        QTest::addColumn<QByteArray>("formula");
+        QTest::addColumn<int>("errors");
+        QTest::addRow("none") << QByteArray("H2O") << 0;
+        QTest::addRow("repeats are no errors") << QByteArray("CH3COOH") << 0;
+        QTest::addRow("brackets") << QByteArray("Ca(OH)2") << 3;
+        QTest::addRow("unknown pair") << QByteArray("Bx") << 2;
+        QTest::addRow("two bytes of one letter") << QByteArray("\xc3\xa9") << 2;
+        QTest::addRow("leading zero count") << QByteArray("H0") << 1;
+    }
+    void errorCount()
+    {
+        QFETCH(QByteArray, formula);
+        QFETCH(int, errors);
+        const TFormulaAnalysis a = AnalyseFormula(formula, false);
+        QCOMPARE(a.ErrorCount, errors);
+        QCOMPARE(a.Lines.filter(QStringLiteral("-- Erreur au caract")).size(), errors);
+    }
+
     // Longer formulas, more symbols and more atoms than 8-bit storage would hold.
     void noLimits()
     {

@@ -77,6 +77,7 @@ void checkAnalysis(const QByteArray &f, const TFormulaAnalysis &a)
         }
     }
     QCOMPARE(elementLines, a.Items.size());
+    QCOMPARE(a.ErrorCount, errors.size());
 
     QSet<int> distinct;
     qint64 atoms = 0;

@@ -7,8 +7,10 @@
 #include "testmain.h"
 
 #include "faultsupport.h"
+#include "picturebytes.h"
 
 #include "base/uInit.h"
+#include "base/uPictures.h"
 #include "data/uElemListClass.h"
 #include "ui/frmListPage.h"
 #include "ui/frmTable.h"
@@ -207,6 +209,46 @@ private slots:
 
         removePictures("Fe");
         QFile::remove(path);
+    }
+
+    // A picture with more pixels than is shown is refused from its header, by the hover and
+    // by the details alike, with one warning line in all; a picture put in its place is shown.
+    void oversizedPicture()
+    {
+        removePictures("Fe");
+        ClearPictureCache();
+        const QString path = m_pics + QStringLiteral("Fe.png");
+        QVERIFY(testsupport::writeAll(path, testpictures::pngAnnouncing(20000, 20000)));
+        testsupport::LogCapture log;
+        m_form->PageControl1->setCurrentWidget(m_form->tsTable);
+        for (int round = 0; round < 2; ++round) {
+            m_form->tsTableMouseMove(m_form->tsTable, Qt::NoModifier, 0, 0);
+            moveMouse(cell("pnFe"));
+            QCOMPARE(m_form->pnHighlight->caption(), QStringLiteral("Fe"));
+            QVERIFY(hoverPicture().isNull());
+        }
+        TListPage *list = m_form->listPage();
+        m_form->pnElmClick(cell("pnFe"));
+        QVERIFY(list->imgAtom->isHidden());
+        QVERIFY(!list->lbNoPic->isHidden());
+        const QStringList warnings = log.lines().filter(QStringLiteral("! WARNING: Picture"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("has 20000 x 20000 pixels")),
+                 qPrintable(warnings.first()));
+
+        // A picture of its own proportions in its place: shown at the size of each area.
+        QVERIFY(testsupport::writeAll(path, testpictures::encoded(testpictures::noise(200, 400), "PNG")));
+        m_form->PageControl1->setCurrentWidget(m_form->tsTable);
+        m_form->tsTableMouseMove(m_form->tsTable, Qt::NoModifier, 0, 0);
+        moveMouse(cell("pnFe"));
+        const QPixmap hover = hoverPicture();
+        QCOMPARE(hover.size() / hover.devicePixelRatio(), QSize(89, 179));
+        m_form->pnElmClick(cell("pnFe"));
+        QVERIFY(!list->imgAtom->isHidden());
+        const QPixmap details = list->imgAtom->pixmap(Qt::ReturnByValue);
+        QCOMPARE(details.size() / details.devicePixelRatio(),
+                 QSize(200, 400).scaled(list->imgAtom->size(), Qt::KeepAspectRatio));
+        removePictures("Fe");
     }
 };
 
