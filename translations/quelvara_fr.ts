@@ -333,6 +333,25 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
 </context>
 <context>
+    <name>TDecimalSpinBox</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
+        <translation>« %1 » n’est pas un nombre : tapez des chiffres, avec « . » ou « , » avant les décimales</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Tapez un nombre entier</translation>
+    </message>
+    <message>
+        <source>The value must lie between %1 and %2</source>
+        <translation>La valeur doit être comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>Digits after the decimal separator: at most %1</source>
+        <translation>Chiffres après le séparateur décimal : %1 au plus</translation>
+    </message>
+</context>
+<context>
     <name>TDiscovererListForm</name>
     <message>
         <source>Discoverer list</source>

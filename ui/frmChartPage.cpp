@@ -596,7 +596,7 @@ void TChartPage::buildControls()
     }
 
     auto spin = [](const char *name) {
-        auto *s = new QDoubleSpinBox;
+        auto *s = new TDecimalSpinBox;
         s->setObjectName(QLatin1String(name));
         s->setRange(-10000.0, 10000.0);
         s->setDecimals(2);
@@ -1025,13 +1025,13 @@ void TChartPage::cbChartApplyFiltersChange()
     emit applyFiltersRequested();
 }
 
-void TChartPage::applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
-                            bool &use, double &bound)
+void TChartPage::applyBound(TDecimalSpinBox *sender, TDecimalSpinBox *start, TDecimalSpinBox *end,
+                            bool isStart, bool &use, double &bound)
 {
     if (!FAxesBuilt) {
         // A kept rebuild switches the bounds off, so it goes first; it shows the stored
         // bounds in the edits, where the value just entered stays.
-        QDoubleSpinBox *const edits[] = {sedXStart, sedXEnd, sedYStart, sedYEnd};
+        TDecimalSpinBox *const edits[] = {sedXStart, sedXEnd, sedYStart, sedYEnd};
         double values[4];
         for (int i = 0; i < 4; ++i)
             values[i] = edits[i]->value();

@@ -13,12 +13,13 @@
 #include <QVector>
 #include <QtCharts/qchartglobal.h>
 
+#include "ui/uDecimalEdit.h"
+
 #include <array>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QEvent;
 class QGraphicsObject;
 class QGraphicsRectItem;
@@ -139,7 +140,7 @@ public:
     QPushButton *btnFullRange = nullptr;
     QListWidget *clbRange = nullptr;
     QCheckBox *cbChartApplyFilters = nullptr;
-    QDoubleSpinBox *sedXStart = nullptr, *sedXEnd = nullptr, *sedYStart = nullptr, *sedYEnd = nullptr;
+    TDecimalSpinBox *sedXStart = nullptr, *sedXEnd = nullptr, *sedYStart = nullptr, *sedYEnd = nullptr;
 
     // The axes and the series wait until the tab is first shown: a rebuild asked for before
     // is kept and made then, or as soon as one of these (or any handler that reads or moves
@@ -249,7 +250,7 @@ private:
     static void setAxisRangeAndTicks(QtCharts::QValueAxis *axis, qreal lo, qreal hi, int maxTicks);
     // How many tick intervals fit along each axis at the chart's size.
     void tickCounts(int &xTicks, int &yTicks) const;
-    void applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
+    void applyBound(TDecimalSpinBox *sender, TDecimalSpinBox *start, TDecimalSpinBox *end, bool isStart,
                     bool &use, double &bound);
     void updateTickIntervals();
     void scheduleLabelPlacement();
