@@ -316,6 +316,14 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
         <source>Save picture...</source>
         <translation>Enregistrer l&apos;image...</translation>
     </message>
+    <message>
+        <source>Not applied yet: the start must be below the end</source>
+        <translation>Pas encore appliqué : le début doit être inférieur à la fin</translation>
+    </message>
+    <message>
+        <source>Not applied yet: the end must be above the start</source>
+        <translation>Pas encore appliqué : la fin doit être supérieure au début</translation>
+    </message>
 </context>
 <context>
     <name>TConsoleForm</name>
@@ -1728,6 +1736,10 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>the chart could not be drawn</source>
         <translation>le graphique n&apos;a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>The range is not valid at character %1; the chart keeps the last valid range.</source>
+        <translation>La plage n’est pas valide au caractère %1 ; le graphique garde la dernière plage valide.</translation>
     </message>
 </context>
 </TS>

@@ -797,15 +797,10 @@ void TChartPage::RefreshChart()
         }
     }
 
-    {
-        // The stored bounds are shown, not applied: the rebuild left them switched off.
-        const QSignalBlocker b1(sedXStart), b2(sedYStart), b3(sedXEnd), b4(sedYEnd);
-        sedXStart->setValue(FExtent.XMin);
-        sedYStart->setValue(FExtent.YMin);
-        sedXEnd->setValue(FExtent.XMax);
-        sedYEnd->setValue(FExtent.YMax);
-    }
-    // The axes first, so that the labels are placed once, in the new ranges.
+    // The axes first, so that the labels are placed once, in the new ranges. The rebuild
+    // switched the bounds off: the boxes show the full ranges now in force, and a bound
+    // typed but not applied yet gives way to them.
+    clearPendingBounds();
     zoomFull(false);
     FChartSeries->Commit();
 }
@@ -900,6 +895,7 @@ void TChartPage::zoomFull(bool placeLabels)
     setAxisRangeAndTicks(FAxisX, lo, hi, xTicks);
     axisRange(any, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
     setAxisRangeAndTicks(FAxisY, lo, hi, yTicks);
+    showBoundsInForce();
     if (placeLabels && FChartSeries)
         FChartSeries->PlaceLabels();
 }
@@ -999,8 +995,24 @@ void TChartPage::clbRangeClick()
 void TChartPage::edRangeChange()
 {
     dropSeries();
-    if (!ApplyRange(edRange->text()))
-        SelectAllRange();
+    QVector<TRangeFailure> failures;
+    if (ApplyRange(edRange->text(), &failures)) {
+        FRangeApplied = true;
+        MarkInput(edRange, QString());
+    } else {
+        // The chart keeps the last valid range (all elements before there was one); the box
+        // says where the text breaks, with the log's words.
+        if (!FRangeApplied)
+            SelectAllRange();
+        int position = failures.isEmpty() ? 1 : failures.constFirst().Position;
+        QStringList lines;
+        for (const TRangeFailure &f : qAsConst(failures)) {
+            position = std::min(position, f.Position);
+            lines.append(f.LogText.trimmed());
+        }
+        MarkInput(edRange,
+                  ustrings::errangetip().arg(position) + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    }
     RefreshChart();
 }
 
@@ -1025,12 +1037,11 @@ void TChartPage::cbChartApplyFiltersChange()
     emit applyFiltersRequested();
 }
 
-void TChartPage::applyBound(TDecimalSpinBox *sender, TDecimalSpinBox *start, TDecimalSpinBox *end,
-                            bool isStart, bool &use, double &bound)
+void TChartPage::applyBound(TDecimalSpinBox *sender)
 {
     if (!FAxesBuilt) {
-        // A kept rebuild switches the bounds off, so it goes first; it shows the stored
-        // bounds in the edits, where the value just entered stays.
+        // A kept rebuild switches the bounds off, so it goes first; it shows the ranges in
+        // force in the edits, where the value just entered stays.
         TDecimalSpinBox *const edits[] = {sedXStart, sedXEnd, sedYStart, sedYEnd};
         double values[4];
         for (int i = 0; i < 4; ++i)
@@ -1039,37 +1050,73 @@ void TChartPage::applyBound(TDecimalSpinBox *sender, TDecimalSpinBox *start, TDe
         for (int i = 0; i < 4; ++i) {
             const QSignalBlocker block(edits[i]);
             edits[i]->setValue(values[i]);
+            edits[i]->refreshMark();
         }
     }
+    const bool x = sender == sedXStart || sender == sedXEnd;
+    TDecimalSpinBox *start = x ? sedXStart : sedYStart;
+    TDecimalSpinBox *end = x ? sedXEnd : sedYEnd;
     if (start->value() < end->value()) {
-        use = true;
-        bound = isStart ? start->value() : end->value();
+        // The bound typed, and one typed before that waited for this one.
+        if (sender == start || !start->outerMark().isEmpty()) {
+            (x ? FExtent.UseXMin : FExtent.UseYMin) = true;
+            (x ? FExtent.XMin : FExtent.YMin) = start->value();
+        }
+        if (sender == end || !end->outerMark().isEmpty()) {
+            (x ? FExtent.UseXMax : FExtent.UseYMax) = true;
+            (x ? FExtent.XMax : FExtent.YMax) = end->value();
+        }
+        start->setOuterMark(QString());
+        end->setOuterMark(QString());
         zoomFull();
-    } else if (sender == end) {
-        end->setValue(start->value());
-    } else if (sender == start) {
-        start->setValue(end->value());
+    } else {
+        // Kept in the box, marked, until the other bound of the axis makes room for it.
+        sender->setOuterMark(sender == start ? tr("Not applied yet: the start must be below the end")
+                                             : tr("Not applied yet: the end must be above the start"));
     }
 }
 
 void TChartPage::sedXStartChange()
 {
-    applyBound(sedXStart, sedXStart, sedXEnd, true, FExtent.UseXMin, FExtent.XMin);
+    applyBound(sedXStart);
 }
 
 void TChartPage::sedXEndChange()
 {
-    applyBound(sedXEnd, sedXStart, sedXEnd, false, FExtent.UseXMax, FExtent.XMax);
+    applyBound(sedXEnd);
 }
 
 void TChartPage::sedYStartChange()
 {
-    applyBound(sedYStart, sedYStart, sedYEnd, true, FExtent.UseYMin, FExtent.YMin);
+    applyBound(sedYStart);
 }
 
 void TChartPage::sedYEndChange()
 {
-    applyBound(sedYEnd, sedYStart, sedYEnd, false, FExtent.UseYMax, FExtent.YMax);
+    applyBound(sedYEnd);
+}
+
+void TChartPage::clearPendingBounds()
+{
+    for (TDecimalSpinBox *box : {sedXStart, sedXEnd, sedYStart, sedYEnd})
+        box->setOuterMark(QString());
+}
+
+void TChartPage::showBoundsInForce()
+{
+    if (!FAxisX || !FAxisY)
+        return;
+    const std::pair<TDecimalSpinBox *, qreal> shown[] = {{sedXStart, FAxisX->min()},
+                                                         {sedXEnd, FAxisX->max()},
+                                                         {sedYStart, FAxisY->min()},
+                                                         {sedYEnd, FAxisY->max()}};
+    for (const auto &[box, value] : shown) {
+        if (!box->outerMark().isEmpty())
+            continue; // a bound typed that waits for the other one of its axis
+        const QSignalBlocker block(box);
+        box->setValue(value);
+        box->refreshMark();
+    }
 }
 
 void TChartPage::mnuFullZoomClick()
@@ -1079,6 +1126,7 @@ void TChartPage::mnuFullZoomClick()
     FExtent.UseXMin = false;
     FExtent.UseYMax = false;
     FExtent.UseYMin = false;
+    clearPendingBounds();
     zoomFull();
 }
 

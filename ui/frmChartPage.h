@@ -250,8 +250,14 @@ private:
     static void setAxisRangeAndTicks(QtCharts::QValueAxis *axis, qreal lo, qreal hi, int maxTicks);
     // How many tick intervals fit along each axis at the chart's size.
     void tickCounts(int &xTicks, int &yTicks) const;
-    void applyBound(TDecimalSpinBox *sender, TDecimalSpinBox *start, TDecimalSpinBox *end, bool isStart,
-                    bool &use, double &bound);
+    // Applies the bound typed in `sender` when its axis' start lies below its end (with
+    // the other bound when it was waiting); marks the box otherwise.
+    void applyBound(TDecimalSpinBox *sender);
+    // Writes the axis ranges in force into the bound boxes, except into boxes whose bound
+    // waits for the other one of its axis.
+    void showBoundsInForce();
+    // Drops the bounds typed but not applied (their boxes then show what is in force).
+    void clearPendingBounds();
     void updateTickIntervals();
     void scheduleLabelPlacement();
 
@@ -271,5 +277,6 @@ private:
     bool FRefreshPending = false;
     bool FAxesBuilt = false;
     bool FBuildPending = false; // a rebuild asked for before the axes were made
+    bool FRangeApplied = false; // a valid range expression was applied
     QColor FTextColor;          // the page's text colour, for the axes
 };

@@ -6,6 +6,7 @@
 #include "data/uElemListClass.h"
 #include "data/uRange.h"
 #include "ui/frmChartPage.h"
+#include "ui/uDecimalEdit.h"
 #include "ui/uDialogs.h"
 
 #include <QAction>
@@ -31,7 +32,9 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <cmath>
 #include <memory>
+#include <tuple>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -164,6 +167,12 @@ QStringList shownLabelTexts(TChartPage *page)
     }
     texts.sort();
     return texts;
+}
+
+// A bound as its box shows it: two decimals.
+double inForce(double bound)
+{
+    return std::round(bound * 100) / 100;
 }
 
 QVector<int> allNumbers()
@@ -368,15 +377,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVector<int>>("expected");
+        const QVector<int> before{100, 101, 102}; // kept while the text is not valid
         QTest::addRow("list") << "1-10;12" << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
         QTest::addRow("reversed") << "5-3" << QVector<int>{3, 4, 5};
         QTest::addRow("one") << "26" << QVector<int>{26};
         QTest::addRow("nothing") << ";" << QVector<int>{};
         QTest::addRow("empty") << "" << allNumbers();
         QTest::addRow("blanks") << "   " << allNumbers();
-        QTest::addRow("letters") << "abc" << allNumbers();
-        QTest::addRow("broken item") << "1-x" << allNumbers();
-        QTest::addRow("broken tail") << "1-5;x" << allNumbers();
+        QTest::addRow("letters") << "abc" << before;
+        QTest::addRow("broken item") << "1-x" << before;
+        QTest::addRow("broken tail") << "1-5;x" << before;
+        QTest::addRow("comma") << "1-10,20" << before;
     }
     void ranges()
     {
@@ -389,6 +400,56 @@ private slots:
         f.page->edRange->setText(text);
         QCOMPARE(f.numbers(), expected);
         QCOMPARE(f.page->edRange->text(), text); // a rejected text stays in the edit
+    }
+
+    // A range that is not valid is marked on its box with the position of the first wrong
+    // character and the error lines of the log; a valid one removes the mark.
+    void invalidRangeMarked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("lines");
+        const QString a = QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #");
+        QTest::addRow("letters") << "abc" << 1 << QStringList{a + "1"};
+        QTest::addRow("comma after a span") << "1-10,20" << 5 << QStringList{a + "5"};
+        QTest::addRow("nested item") << "1;x" << 3 << QStringList{a + "1"};
+        QTest::addRow("blank before") << "  5;x" << 5 << QStringList{a + "1"};
+        QTest::addRow("open span") << "1-" << 3 << QStringList{a + "3"};
+        QTest::addRow("two failures") << "1-5xa" << 4 << QStringList{a + "1", a + "4"};
+        QTest::addRow("above 112") << "5;113" << 3 << QStringList{a + "1"};
+    }
+    void invalidRangeMarked()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QStringList, lines);
+        Fixture f;
+        f.page->edRange->setText(QStringLiteral("1-3"));
+        QCOMPARE(f.page->edRange->toolTip(), QString());
+        QCOMPARE(f.page->edRange->styleSheet(), QString());
+        const TVerboseLevel level = VerboseLevel;
+        VerboseLevel = vlLow; // the error lines are written
+        testsupport::LogCapture log;
+        f.page->edRange->setText(text);
+        VerboseLevel = level;
+        const QString tip = f.page->edRange->toolTip();
+        QCOMPARE(tip, QStringLiteral("The range is not valid at character %1; the chart keeps the last valid "
+                                     "range.\n")
+                              .arg(position) +
+                          lines.join('\n'));
+        QVERIFY(f.page->edRange->styleSheet().contains(QLatin1String("rgb(255, 0, 0)")));
+        // The same words as the log's error lines.
+        QStringList logged;
+        for (const QString &line : log.lines())
+            if (line.contains(QLatin1String("ERROR")))
+                logged.append(line.mid(line.indexOf(QLatin1String("***"))));
+        QCOMPARE(logged, lines);
+        QCOMPARE(f.numbers(), (QVector<int>{1, 2, 3}));
+
+        f.page->edRange->setText(QStringLiteral("4-5"));
+        QCOMPARE(f.page->edRange->toolTip(), QString());
+        QCOMPARE(f.page->edRange->styleSheet(), QString());
+        QCOMPARE(f.numbers(), (QVector<int>{4, 5}));
     }
 
     void categories_data()
@@ -495,7 +556,26 @@ private slots:
         QCOMPARE(f.numbers(), allNumbers());
     }
 
-    void boundSetBack_data()
+    // The bound boxes always hold the bounds in force: before any bound is typed, the
+    // full ranges of the axes.
+    void boundsShowWhatIsInForce()
+    {
+        Fixture f;
+        for (auto [box, axis, isMin] : {std::make_tuple(f.page->sedXStart, f.page->axisX(), true),
+                                        std::make_tuple(f.page->sedXEnd, f.page->axisX(), false),
+                                        std::make_tuple(f.page->sedYStart, f.page->axisY(), true),
+                                        std::make_tuple(f.page->sedYEnd, f.page->axisY(), false)}) {
+            QCOMPARE(box->value(), inForce(isMin ? axis->min() : axis->max()));
+            QVERIFY(axis->min() < 1 && axis->max() > 112);
+        }
+        // A start typed first applies at once.
+        f.page->sedXStart->setValue(20);
+        QCOMPARE(f.page->axisX()->min(), 20.0);
+        QVERIFY(f.page->axisX()->max() > 112);
+        QCOMPARE(InputMark(f.page->sedXStart), QString());
+    }
+
+    void boundsInAnyOrder_data()
     {
         QTest::addColumn<QString>("endName");
         QTest::addColumn<QString>("startName");
@@ -505,36 +585,56 @@ private slots:
         QTest::addRow("Y") << "sedYEnd"
                            << "sedYStart" << false;
     }
-    void boundSetBack()
+    void boundsInAnyOrder()
     {
         QFETCH(QString, endName);
         QFETCH(QString, startName);
         QFETCH(bool, isX);
         Fixture f;
-        auto *start = f.widget->findChild<QDoubleSpinBox *>(startName);
-        auto *end = f.widget->findChild<QDoubleSpinBox *>(endName);
+        auto *start = f.widget->findChild<TDecimalSpinBox *>(startName);
+        auto *end = f.widget->findChild<TDecimalSpinBox *>(endName);
         QValueAxis *axis = isX ? f.page->axisX() : f.page->axisY();
         const double fullMin = axis->min();
+        auto useMin = [&] { return isX ? f.page->extent().UseXMin : f.page->extent().UseYMin; };
 
         end->setValue(10);
         QCOMPARE(axis->max(), 10.0);
-        start->setValue(50); // at or above the end: set back, bound untouched
-        QCOMPARE(start->value(), 10.0);
+        QCOMPARE(start->value(), inForce(fullMin));
+        start->setValue(50); // above the end: kept in its box, marked, not applied
+        QCOMPARE(start->value(), 50.0);
+        QVERIFY(!InputMark(start).isEmpty());
+        QCOMPARE(start->toolTip(), InputMark(start));
         QCOMPARE(axis->min(), fullMin);
         QCOMPARE(axis->max(), 10.0);
-        QCOMPARE(isX ? f.page->extent().UseXMin : f.page->extent().UseYMin, false);
+        QVERIFY(!useMin());
 
-        start->setValue(4);
-        QCOMPARE(axis->min(), 4.0);
+        end->setValue(80); // now both make sense: both apply
+        QCOMPARE(axis->min(), 50.0);
+        QCOMPARE(axis->max(), 80.0);
+        QCOMPARE(InputMark(start), QString());
+        QCOMPARE(InputMark(end), QString());
+
         start->setValue(8);
         QCOMPARE(axis->min(), 8.0);
-        start->setValue(12); // keeps the previous minimum 8
-        QCOMPARE(start->value(), 10.0);
-        QCOMPARE(axis->min(), 8.0);
-        end->setValue(2); // below the start: end set back
-        QCOMPARE(end->value(), 10.0);
-        QCOMPARE(axis->max(), 10.0);
+        end->setValue(2); // below the start: the end waits
+        QCOMPARE(end->value(), 2.0);
+        QVERIFY(!InputMark(end).isEmpty());
+        QCOMPARE(axis->max(), 80.0);
+        start->setValue(8); // the same start again: still no room
+        QVERIFY(!InputMark(end).isEmpty());
+        start->setValue(1);
+        QCOMPARE(axis->min(), 1.0);
+        QCOMPARE(axis->max(), 2.0);
+        QCOMPARE(InputMark(end), QString());
         QCOMPARE(f.points().size(), 112); // bounds never touch the series
+
+        // A bound waiting on one axis stays while the other axis' bounds change.
+        end->setValue(-5);
+        QVERIFY(!InputMark(end).isEmpty());
+        TDecimalSpinBox *other = isX ? f.page->sedYEnd : f.page->sedXEnd;
+        other->setValue(30);
+        QCOMPARE(end->value(), -5.0);
+        QVERIFY(!InputMark(end).isEmpty());
     }
 
     void boundsAcrossRebuildAndZoomFull()
@@ -546,27 +646,40 @@ private slots:
         QCOMPARE(f.page->axisX()->min(), 20.0);
         QCOMPARE(f.page->axisX()->max(), 60.0);
         QCOMPARE(f.page->axisY()->max(), 30.0);
+        f.page->sedYStart->setValue(40); // waits for a Y end above it
+        QVERIFY(!InputMark(f.page->sedYStart).isEmpty());
+        auto boxesShowAxes = [&] {
+            QCOMPARE(f.page->sedXStart->value(), inForce(f.page->axisX()->min()));
+            QCOMPARE(f.page->sedXEnd->value(), inForce(f.page->axisX()->max()));
+            QCOMPARE(f.page->sedYStart->value(), inForce(f.page->axisY()->min()));
+            QCOMPARE(f.page->sedYEnd->value(), inForce(f.page->axisY()->max()));
+            for (TDecimalSpinBox *box :
+                 {f.page->sedXStart, f.page->sedXEnd, f.page->sedYStart, f.page->sedYEnd})
+                QCOMPARE(InputMark(box), QString());
+        };
 
-        // A rebuild switches the bounds off but shows their stored values.
+        // A rebuild switches the bounds off; the boxes show the full ranges now in force.
         f.page->cbxChartLabels->setCurrentIndex(2);
         QVERIFY(f.page->axisX()->min() <= 1 && f.page->axisX()->max() >= 112);
         QVERIFY(f.page->axisY()->max() >= 112);
-        QCOMPARE(f.page->sedXStart->value(), 20.0);
-        QCOMPARE(f.page->sedXEnd->value(), 60.0);
-        QCOMPARE(f.page->sedYEnd->value(), 30.0);
-        QCOMPARE(f.page->sedYStart->value(), 0.0);
         const TChartExtent &ext = f.page->extent();
         QVERIFY(!ext.UseXMin && !ext.UseXMax && !ext.UseYMin && !ext.UseYMax);
-        QCOMPARE(ext.XMin, 20.0);
-        QCOMPARE(ext.XMax, 60.0);
+        boxesShowAxes();
 
-        // "Zoom full" drops the bounds; the spin edits keep their values.
+        // "Zoom full" drops the bounds, and the boxes follow.
         f.page->sedXEnd->setValue(70);
         QCOMPARE(f.page->axisX()->max(), 70.0);
+        QCOMPARE(f.page->sedXEnd->value(), 70.0);
+        f.page->sedXStart->setValue(90); // waiting
         f.page->mnuFullZoom->trigger();
         QVERIFY(f.page->axisX()->max() >= 112);
-        QCOMPARE(f.page->sedXEnd->value(), 70.0);
+        boxesShowAxes();
         QCOMPARE(f.points().size(), 112);
+
+        // A change of property rebuilds with new ranges, shown too.
+        f.page->cbxYAxis->setCurrentIndex(cpBoilingPoint);
+        QVERIFY(f.page->axisY()->max() > 5000);
+        boxesShowAxes();
     }
 
     void boundBeyondData()
