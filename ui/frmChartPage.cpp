@@ -120,15 +120,20 @@ QString unitText(int property)
     }
 }
 
-// An element's value of a chart property as a tooltip shows it: with its unit, or the text
-// for an unknown value.
-QString pointValueText(int property, const TElement &e)
+// An element's value of a chart property as the chart writes it: the number (with its unit
+// for a tooltip), or the words of the property table for a value that is unknown or does
+// not apply. `known` false with a value the table knows (an affinity of 0 in the boiling
+// point row) reads "Unknown" too.
+QString chartValueText(int property, const TElement &e, bool known, bool withUnit)
 {
     if (property == cpAtomicNumber)
         return QString::number(e.Number);
     if (property < cpMass || property >= ChartPropertyCount)
         return QString();
-    return PropertyTextWithUnit(e, TPropertyId(property));
+    const auto id = TPropertyId(property);
+    if (!known && PropertyIsKnown(e, id))
+        return ustrings::rsunknown();
+    return withUnit ? PropertyTextWithUnit(e, id) : PropertyText(e, id);
 }
 
 // Distance between axis ticks: the smallest of 1, 2 or 5 times a power of ten that gives
@@ -233,9 +238,9 @@ QString TChartSeries::MarkText(const TChartPoint &point) const
     case cmSymbols:
         return point.Label;
     case cmXValues:
-        return FloatToStr(point.X);
+        return point.XText;
     case cmYValues:
-        return FloatToStr(point.Y);
+        return point.YText;
     default:
         return QString();
     }
@@ -268,14 +273,13 @@ void TChartSeries::Commit()
 {
     if (!FChart || !Line || !Marks || !UnknownMarks)
         return;
-    QVector<QPointF> all, known, unknown;
-    all.reserve(Points.size());
+    QVector<QPointF> known, unknown;
     known.reserve(Points.size());
-    for (const TChartPoint &p : Points) {
-        all.append(QPointF(p.X, p.Y));
-        (p.Color == kUnknownColor ? unknown : known).append(QPointF(p.X, p.Y));
-    }
-    replacePoints(Line, all);
+    for (const TChartPoint &p : Points)
+        (p.XKnown && p.YKnown ? known : unknown).append(QPointF(p.X, p.Y));
+    // The line joins the known values only: a segment to a point on the edge would read
+    // as a value.
+    replacePoints(Line, known);
     replacePoints(Marks, known);
     replacePoints(UnknownMarks, unknown);
     if (Line->isVisible() != DrawLines)
@@ -786,14 +790,15 @@ void TChartPage::RefreshChart()
             const bool xKnown = ChartValueKnown(x, i);
             bool yKnown = ChartValueKnown(y, i);
             const double yValue = ChartValue(y, i);
-            if (x == cpBoilingPoint && y == cpElectronicAffinity)
+            bool taken = xKnown && yKnown;
+            if (x == cpBoilingPoint && y == cpElectronicAffinity) {
                 yKnown = yValue != 0.0;
-            else if (x == cpBoilingPoint && y == cpFirstIonisation)
-                yKnown = true;
-            if (xKnown && yKnown)
-                addPoint(i, ChartValue(x, i), yValue, false, categories, names);
-            else if (showUnknown)
-                addPoint(i, ChartValue(x, i), yValue, true, categories, names);
+                taken = xKnown && yKnown;
+            } else if (x == cpBoilingPoint && y == cpFirstIonisation) {
+                taken = xKnown;
+            }
+            if (taken || showUnknown)
+                addPoint(i, ChartValue(x, i), yValue, xKnown, yKnown, categories, names);
         }
     }
 
@@ -805,10 +810,10 @@ void TChartPage::RefreshChart()
     FChartSeries->Commit();
 }
 
-void TChartPage::AddChartPoint(int index, double x, double y, bool unknownValue)
+void TChartPage::AddChartPoint(int index, double x, double y, bool xKnown, bool yKnown)
 {
     ensureChart();
-    addPoint(index, x, y, unknownValue, checkedCategories(), cbxChartLabels->currentIndex() == cmNames);
+    addPoint(index, x, y, xKnown, yKnown, checkedCategories(), cbxChartLabels->currentIndex() == cmNames);
 }
 
 std::array<bool, ChartCategoryCount> TChartPage::checkedCategories() const
@@ -819,7 +824,7 @@ std::array<bool, ChartCategoryCount> TChartPage::checkedCategories() const
     return checked;
 }
 
-void TChartPage::addPoint(int index, double x, double y, bool unknownValue,
+void TChartPage::addPoint(int index, double x, double y, bool xKnown, bool yKnown,
                           const std::array<bool, ChartCategoryCount> &categories, bool names)
 {
     if (!FChartSeries || !ElemList || index < 1 || index > ElementCount || !RangeSelection[index])
@@ -834,8 +839,12 @@ void TChartPage::addPoint(int index, double x, double y, bool unknownValue,
     p.Number = index;
     p.X = x;
     p.Y = y;
+    p.XKnown = xKnown;
+    p.YKnown = yKnown;
     p.Label = names ? e.Name : e.ShortName;
-    p.Color = unknownValue ? kUnknownColor : kPointColor;
+    p.XText = chartValueText(cbxXAxis->currentIndex(), e, xKnown, false);
+    p.YText = chartValueText(cbxYAxis->currentIndex(), e, yKnown, false);
+    p.Color = xKnown && yKnown ? kPointColor : kUnknownColor;
     FChartSeries->Append(p);
 }
 
@@ -872,32 +881,56 @@ void TChartPage::zoomFull(bool placeLabels)
 {
     if (!FAxisX || !FAxisY)
         return;
-    bool any = false;
     qreal xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    // The data ranges of the known values: an unknown one is no number.
+    bool anyX = false, anyY = false;
     if (FChartSeries) {
         for (const TChartPoint &p : FChartSeries->Points) {
-            if (!any) {
-                xMin = xMax = p.X;
-                yMin = yMax = p.Y;
-                any = true;
-            } else {
-                xMin = std::min<qreal>(xMin, p.X);
-                xMax = std::max<qreal>(xMax, p.X);
-                yMin = std::min<qreal>(yMin, p.Y);
-                yMax = std::max<qreal>(yMax, p.Y);
+            if (p.XKnown) {
+                xMin = anyX ? std::min<qreal>(xMin, p.X) : p.X;
+                xMax = anyX ? std::max<qreal>(xMax, p.X) : p.X;
+                anyX = true;
+            }
+            if (p.YKnown) {
+                yMin = anyY ? std::min<qreal>(yMin, p.Y) : p.Y;
+                yMax = anyY ? std::max<qreal>(yMax, p.Y) : p.Y;
+                anyY = true;
             }
         }
     }
     int xTicks = 0, yTicks = 0;
     tickCounts(xTicks, yTicks);
     qreal lo, hi;
-    axisRange(any, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
+    axisRange(anyX, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
     setAxisRangeAndTicks(FAxisX, lo, hi, xTicks);
-    axisRange(any, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
+    axisRange(anyY, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
     setAxisRangeAndTicks(FAxisY, lo, hi, yTicks);
     showBoundsInForce();
-    if (placeLabels && FChartSeries)
-        FChartSeries->PlaceLabels();
+    const bool moved = placeUnknownCoordinates();
+    if (placeLabels && FChartSeries) {
+        if (moved)
+            FChartSeries->Commit(); // places the labels too
+        else
+            FChartSeries->PlaceLabels();
+    }
+}
+
+bool TChartPage::placeUnknownCoordinates()
+{
+    if (!FChartSeries || !FAxisX || !FAxisY)
+        return false;
+    bool moved = false;
+    for (TChartPoint &p : FChartSeries->Points) {
+        if (!p.XKnown && p.X != FAxisX->min()) {
+            p.X = FAxisX->min();
+            moved = true;
+        }
+        if (!p.YKnown && p.Y != FAxisY->min()) {
+            p.Y = FAxisY->min();
+            moved = true;
+        }
+    }
+    return moved;
 }
 
 void TChartPage::setAxisRangeAndTicks(QValueAxis *axis, qreal lo, qreal hi, int maxTicks)
@@ -1168,12 +1201,13 @@ QString TChartPage::PointToolTip(int index) const
     ensureChart();
     if (!FChartSeries || !ElemList || index < 0 || index >= FChartSeries->Points.size())
         return QString();
-    const TElement *e = ElemList->ByNumber(FChartSeries->Points[index].Number);
+    const TChartPoint &p = FChartSeries->Points[index];
+    const TElement *e = ElemList->ByNumber(p.Number);
     if (!e)
         return QString();
     return ustrings::rschartpointtip().arg(
-        e->Name, cbxXAxis->currentText(), pointValueText(cbxXAxis->currentIndex(), *e),
-        cbxYAxis->currentText(), pointValueText(cbxYAxis->currentIndex(), *e));
+        e->Name, cbxXAxis->currentText(), chartValueText(cbxXAxis->currentIndex(), *e, p.XKnown, true),
+        cbxYAxis->currentText(), chartValueText(cbxYAxis->currentIndex(), *e, p.YKnown, true));
 }
 
 void TChartPage::OpenPoint(int index)

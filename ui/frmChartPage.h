@@ -60,10 +60,17 @@ enum TChartMarks { cmNone = 0, cmNames, cmSymbols, cmXValues, cmYValues };
 
 struct TChartPoint {
     int Number = 0; // atomic number
+    // Where the point is drawn. A coordinate whose value is unknown (or does not apply) is
+    // no number: the point then lies on the edge of the plot, at the axis' minimum in force.
     double X = 0.0;
     double Y = 0.0;
+    bool XKnown = true;
+    bool YKnown = true;
     QString Label; // Name with "Atom names", else ShortName
-    QColor Color;
+    // The values as marks and tooltips write them: the number, or the words for an unknown
+    // or not applicable value ("Unknown").
+    QString XText, YText;
+    QColor Color; // lime, red when a coordinate is unknown
 };
 
 // The user's axis bounds. A bound that is switched off keeps its value.
@@ -72,12 +79,12 @@ struct TChartExtent {
     double XMin = 0.0, XMax = 0.0, YMin = 0.0, YMax = 0.0;
 };
 
-// The chart's one series: the points in insertion order, drawn as a teal line (optional),
-// lime squares for known values, red squares for points with an unknown value, and one
-// label item per point. The Qt objects belong to the chart from the first Commit on; they
-// are removed again when the series is destroyed, unless the chart went first. A series is
-// refilled rather than made anew (Reset, then Append and Commit): its Qt series and label
-// items stay, and Commit changes only what differs from the last drawing.
+// The chart's one series: the points in insertion order, drawn as a teal line (optional)
+// through the points whose values are known, lime squares for known values, red squares
+// for points with an unknown value, and one label item per point. The Qt objects belong to the chart from the
+// first Commit on; they are removed again when the series is destroyed, unless the chart went first. A series
+// is refilled rather than made anew (Reset, then Append and Commit): its Qt series and label items stay, and
+// Commit changes only what differs from the last drawing.
 class TChartSeries
 {
 public:
@@ -197,8 +204,8 @@ public slots:
     void CreateChartSeries();
     void RefreshChart();
     // Adds the element at table position `index` when it passes the range and categories;
-    // a point with an unknown value is drawn red.
-    void AddChartPoint(int index, double x, double y, bool unknownValue = false);
+    // a point with an unknown value is drawn red, on the edge of the plot.
+    void AddChartPoint(int index, double x, double y, bool xKnown = true, bool yKnown = true);
 
     void cbxXAxisChange();
     void cbxYAxisChange();
@@ -241,8 +248,11 @@ private:
     std::array<bool, ChartCategoryCount> checkedCategories() const;
     // Appends the point when the element is in the range and one of the checked categories;
     // its label is the element's name with `names`, else its symbol.
-    void addPoint(int index, double x, double y, bool unknownValue,
+    void addPoint(int index, double x, double y, bool xKnown, bool yKnown,
                   const std::array<bool, ChartCategoryCount> &categories, bool names);
+    // Puts the coordinates whose value is unknown on the axes' minimums in force; true when
+    // a point moved.
+    bool placeUnknownCoordinates();
     // Sets both axes to the full extent of the points, limited by the bounds switched on;
     // with `placeLabels` the labels follow.
     void zoomFull(bool placeLabels = true);

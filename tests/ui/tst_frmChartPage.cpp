@@ -334,15 +334,30 @@ private slots:
             QCOMPARE(p.Color, kLime);
         }
 
-        // "Show atoms with unknown value" adds exactly the left-out elements, red, at their
-        // stored values, in atomic-number order with the others.
+        // "Show atoms with unknown value" adds exactly the left-out elements, red, in
+        // atomic-number order with the others. A coordinate whose value is unknown is no
+        // number: the point lies on the axis' minimum, the edge of the plot.
         f.page->cbChartUnknowVal->setChecked(true);
         QCOMPARE(f.numbers(), allNumbers());
         QVector<int> red;
         for (const TChartPoint &p : f.points()) {
             const TElement &e = ElemList->Elements[p.Number];
-            QCOMPARE(p.X, rawValue(x, e));
-            QCOMPARE(p.Y, rawValue(y, e));
+            // Which values are unknown (not which points are left out): a stored 0 except for
+            // the atomic number, the mass and the affinity, which counts as unknown only
+            // against the boiling point.
+            auto zeroUnknown = [&](int property) {
+                return property == 2 || property == 3 || property >= 5 || (property == 4 && x == 3);
+            };
+            const bool xKnown = !(zeroUnknown(x) && rawValue(x, e) == 0);
+            const bool yKnown = !(zeroUnknown(y) && rawValue(y, e) == 0);
+            QCOMPARE(p.XKnown, xKnown);
+            QCOMPARE(p.YKnown, yKnown);
+            QCOMPARE(p.X, xKnown ? rawValue(x, e) : f.page->axisX()->min());
+            QCOMPARE(p.Y, yKnown ? rawValue(y, e) : f.page->axisY()->min());
+            if (!xKnown)
+                QCOMPARE(p.XText, QStringLiteral("Unknown"));
+            if (!yKnown)
+                QCOMPARE(p.YText, QStringLiteral("Unknown"));
             if (p.Color == kRed)
                 red.append(p.Number);
             else
@@ -371,6 +386,69 @@ private slots:
         QVERIFY(at >= 0);
         QCOMPARE(f.points()[at].Y, 0.0);
         QCOMPARE(f.points()[at].X, he.MeltingPoint);
+    }
+
+    // An unknown value is never drawn, labelled or shown as a number: its points sit on the
+    // edge of the plot and follow it, their marks and tooltips use the details page's words.
+    void unknownValuesAreNoNumbers_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("tip");
+        QTest::addRow("meitnerium melting point")
+            << int(cpMass) << int(cpMeltingPoint) << 109 << int(cmYValues) << "Unknown"
+            << "Meitnerium\nMass: 276 u\nMelting point: Unknown";
+        QTest::addRow("iron van der waals radius")
+            << int(cpAtomicNumber) << int(cpVanDerWaalsRadius) << 26 << int(cmYValues) << "Unknown"
+            << "Iron\nAtomic number: 26\nVan Der Waals radius: Unknown";
+        QTest::addRow("helium affinity against boiling point")
+            << int(cpBoilingPoint) << int(cpElectronicAffinity) << 2 << int(cmYValues) << "Unknown"
+            << "Helium\nBoiling point: 4.216 K\nElectronic affinity: Unknown";
+        QTest::addRow("meitnerium melting point on X")
+            << int(cpMeltingPoint) << int(cpMass) << 109 << int(cmXValues) << "Unknown"
+            << "Meitnerium\nMelting point: Unknown\nMass: 276 u";
+    }
+    void unknownValuesAreNoNumbers()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, number);
+        QFETCH(int, marks);
+        QFETCH(QString, mark);
+        QFETCH(QString, tip);
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(x);
+        f.page->cbxYAxis->setCurrentIndex(y);
+        f.page->cbChartUnknowVal->setChecked(true);
+        f.page->cbxChartLabels->setCurrentIndex(marks);
+        const int at = f.numbers().indexOf(number);
+        QVERIFY(at >= 0);
+        TChartSeries *s = f.page->chartSeries();
+        QCOMPARE(s->MarkText(f.points()[at]), mark);
+        QCOMPARE(s->LabelTexts[at]->text(), mark);
+        QCOMPARE(f.page->PointToolTip(at), tip);
+        const bool onX = marks == cmXValues;
+        QValueAxis *axis = onX ? f.page->axisX() : f.page->axisY();
+        auto coordinate = [&] { return onX ? f.points()[at].X : f.points()[at].Y; };
+        QCOMPARE(coordinate(), axis->min());
+        // The axis spans the known values only: no stretch down to a stored 0.
+        double lowest = 1e9;
+        for (const TChartPoint &p : f.points())
+            if (onX ? p.XKnown : p.YKnown)
+                lowest = std::min(lowest, onX ? p.X : p.Y);
+        QVERIFY(axis->min() > lowest - 0.05 * (axis->max() - axis->min()));
+        // A bound moves the edge, and the point with it.
+        TDecimalSpinBox *start = onX ? f.page->sedXStart : f.page->sedYStart;
+        start->setValue(lowest + 1);
+        QCOMPARE(axis->min(), lowest + 1);
+        QCOMPARE(coordinate(), lowest + 1);
+        QCOMPARE(s->Line->count(), s->Marks->count()); // the line joins known values only
+        for (int i = 0; i < s->UnknownMarks->count(); ++i)
+            QVERIFY(s->UnknownMarks->at(i).x() == f.page->axisX()->min() ||
+                    s->UnknownMarks->at(i).y() == f.page->axisY()->min());
     }
 
     void ranges_data()
@@ -841,7 +919,7 @@ private slots:
                 if (step.labels != cmNone)
                     expected.append(s->MarkText(p));
             }
-            QCOMPARE(s->Line->count(), s->Points.size());
+            QCOMPARE(s->Line->count(), s->Points.size() - red); // through known values only
             QCOMPARE(s->Marks->count(), s->Points.size() - red);
             QCOMPARE(s->UnknownMarks->count(), red);
             QStringList texts;
