@@ -50,11 +50,6 @@
 
 QT_CHARTS_USE_NAMESPACE
 
-static_assert(int(cpMass) == int(prMass) && int(cpFirstIonisation) == int(prFirstIonisation) &&
-                  int(cpBoilingPoint) == int(prBoilingPoint) &&
-                  int(cpElectronicAffinity) == int(prElectronicAffinity),
-              "chart items 1..7 are read through the property table by ordinal");
-
 namespace {
 
 const QColor kPointColor(0, 255, 0);   // lime
@@ -134,50 +129,6 @@ QString chartValueText(int property, const TElement &e, bool known, bool withUni
     if (!known && PropertyIsKnown(e, id))
         return ustrings::rsunknown();
     return withUnit ? PropertyTextWithUnit(e, id) : PropertyText(e, id);
-}
-
-// Distance between axis ticks: the smallest of 1, 2 or 5 times a power of ten that gives
-// at most maxTicks intervals over the span.
-qreal niceInterval(qreal span, int maxTicks)
-{
-    if (!(span > 0) || maxTicks < 1)
-        return 1.0;
-    const qreal raw = span / maxTicks;
-    const qreal magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (qreal f : {1.0, 2.0, 5.0, 10.0})
-        if (f * magnitude >= raw * (1 - 1e-9))
-            return f * magnitude;
-    return 10.0 * magnitude;
-}
-
-// Full extent of one axis: the data range with a small margin, then the user bounds that
-// are switched on. Never empty or inverted.
-void axisRange(bool any, qreal dataMin, qreal dataMax, bool useMin, qreal min, bool useMax, qreal max,
-               qreal &lo, qreal &hi)
-{
-    if (!any) {
-        dataMin = 0.0;
-        dataMax = 1.0;
-    }
-    qreal span = dataMax - dataMin;
-    if (span <= 0)
-        span = std::max<qreal>(std::fabs(dataMin) * 0.1, 1.0);
-    const qreal margin = span * 0.03;
-    lo = dataMax > dataMin ? dataMin - margin : dataMin - span / 2;
-    hi = dataMax > dataMin ? dataMax + margin : dataMax + span / 2;
-    if (useMin)
-        lo = min;
-    if (useMax)
-        hi = max;
-    if (lo >= hi) {
-        // A single bound beyond the data: keep it and show one data span beside it.
-        if (useMin && !useMax)
-            hi = lo + span;
-        else if (useMax && !useMin)
-            lo = hi - span;
-        else
-            hi = lo + 1.0;
-    }
 }
 
 } // namespace
@@ -679,37 +630,20 @@ void TChartPage::buildControls()
 
 double TChartPage::ChartValue(int property, int number)
 {
-    if (property == cpAtomicNumber)
-        return number;
     const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
-    if (!e || property < cpMass || property >= ChartPropertyCount)
-        return 0.0;
-    return PropertyValue(*e, TPropertyId(property));
+    return e ? ::ChartValue(property, *e) : (property == cpAtomicNumber ? number : 0.0);
 }
 
 bool TChartPage::ChartValueKnown(int property, int number)
 {
-    if (property == cpAtomicNumber)
-        return true;
     const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
-    if (!e || property < cpMass || property >= ChartPropertyCount)
-        return false;
-    return PropertyIsKnown(*e, TPropertyId(property));
+    return e ? ::ChartValueKnown(property, *e) : property == cpAtomicNumber;
 }
 
 bool TChartPage::InChartCategory(int category, int number)
 {
     const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
-    if (!e)
-        return false;
-    static const TElemFamily families[] = {atAlkaline,   atAlkalieMetal, atTransMetal,
-                                           atOtherMetal, atMetalloid,    atNonMetal,
-                                           atHalogen,    atNobleGas,     atRareEarth};
-    if (category >= 0 && category < 4)
-        return e->Bloc == "spdf"[category];
-    if (category >= 4 && category < ChartCategoryCount)
-        return e->Family == families[category - 4];
-    return false;
+    return e && ::InChartCategory(category, *e);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -777,30 +711,16 @@ void TChartPage::RefreshChart()
     if (!FChartSeries)
         CreateChartSeries();
 
-    const int x = cbxXAxis->currentIndex();
-    const int y = cbxYAxis->currentIndex();
-    const bool applyFilters = cbChartApplyFilters->isChecked();
-    const bool showUnknown = cbChartUnknowVal->isChecked();
-    const bool names = cbxChartLabels->currentIndex() == cmNames;
-    const std::array<bool, ChartCategoryCount> categories = checkedCategories();
-    if (ElemList && x >= 0 && y >= 0 && x < ChartPropertyCount && y < ChartPropertyCount) {
-        for (int i = 1; i <= ElementCount; ++i) {
-            if (applyFilters && !ElemList->IsFiltered(i))
-                continue;
-            const bool xKnown = ChartValueKnown(x, i);
-            bool yKnown = ChartValueKnown(y, i);
-            const double yValue = ChartValue(y, i);
-            bool taken = xKnown && yKnown;
-            if (x == cpBoilingPoint && y == cpElectronicAffinity) {
-                yKnown = yValue != 0.0;
-                taken = xKnown && yKnown;
-            } else if (x == cpBoilingPoint && y == cpFirstIonisation) {
-                taken = xKnown;
-            }
-            if (taken || showUnknown)
-                addPoint(i, ChartValue(x, i), yValue, xKnown, yKnown, categories, names);
-        }
-    }
+    // The core chooses the points; each is added as AddChartPoint adds one.
+    TChartQuery query;
+    query.X = cbxXAxis->currentIndex();
+    query.Y = cbxYAxis->currentIndex();
+    query.Categories = checkedCategories();
+    query.ApplyFilters = cbChartApplyFilters->isChecked();
+    query.ShowUnknown = cbChartUnknowVal->isChecked();
+    if (ElemList)
+        for (const TChartValuePoint &p : SelectChartPoints(*ElemList, RangeSelection, query))
+            AddChartPoint(p.Number, p.X, p.Y, p.XKnown, p.YKnown);
 
     // The axes first, so that the labels are placed once, in the new ranges. The rebuild
     // switched the bounds off: the boxes show the full ranges now in force, and a bound
@@ -813,39 +733,28 @@ void TChartPage::RefreshChart()
 void TChartPage::AddChartPoint(int index, double x, double y, bool xKnown, bool yKnown)
 {
     ensureChart();
-    addPoint(index, x, y, xKnown, yKnown, checkedCategories(), cbxChartLabels->currentIndex() == cmNames);
-}
-
-std::array<bool, ChartCategoryCount> TChartPage::checkedCategories() const
-{
-    std::array<bool, ChartCategoryCount> checked{};
-    for (int c = 0; c < ChartCategoryCount && c < clbRange->count(); ++c)
-        checked[c] = clbRange->item(c)->checkState() == Qt::Checked;
-    return checked;
-}
-
-void TChartPage::addPoint(int index, double x, double y, bool xKnown, bool yKnown,
-                          const std::array<bool, ChartCategoryCount> &categories, bool names)
-{
-    if (!FChartSeries || !ElemList || index < 1 || index > ElementCount || !RangeSelection[index])
+    const TElement *e = ElemList ? ElemList->ByNumber(index) : nullptr;
+    if (!FChartSeries || !e || !InChartSelection(*e, RangeSelection, checkedCategories()))
         return;
-    bool found = false;
-    for (int c = 0; c < ChartCategoryCount && !found; ++c)
-        found = categories[c] && InChartCategory(c, index);
-    if (!found)
-        return;
-    const TElement &e = ElemList->Elements[index];
     TChartPoint p;
     p.Number = index;
     p.X = x;
     p.Y = y;
     p.XKnown = xKnown;
     p.YKnown = yKnown;
-    p.Label = names ? e.Name : e.ShortName;
-    p.XText = chartValueText(cbxXAxis->currentIndex(), e, xKnown, false);
-    p.YText = chartValueText(cbxYAxis->currentIndex(), e, yKnown, false);
+    p.Label = cbxChartLabels->currentIndex() == cmNames ? e->Name : e->ShortName;
+    p.XText = chartValueText(cbxXAxis->currentIndex(), *e, xKnown, false);
+    p.YText = chartValueText(cbxYAxis->currentIndex(), *e, yKnown, false);
     p.Color = xKnown && yKnown ? kPointColor : kUnknownColor;
     FChartSeries->Append(p);
+}
+
+TChartCategories TChartPage::checkedCategories() const
+{
+    TChartCategories checked{};
+    for (int c = 0; c < ChartCategoryCount && c < clbRange->count(); ++c)
+        checked[size_t(c)] = clbRange->item(c)->checkState() == Qt::Checked;
+    return checked;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -900,11 +809,12 @@ void TChartPage::zoomFull(bool placeLabels)
     }
     int xTicks = 0, yTicks = 0;
     tickCounts(xTicks, yTicks);
-    qreal lo, hi;
-    axisRange(anyX, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
-    setAxisRangeAndTicks(FAxisX, lo, hi, xTicks);
-    axisRange(anyY, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
-    setAxisRangeAndTicks(FAxisY, lo, hi, yTicks);
+    const TAxisSpan xSpan =
+        AxisRange({anyX, xMin, xMax, FExtent.UseXMin, FExtent.UseXMax, FExtent.XMin, FExtent.XMax});
+    setAxisRangeAndTicks(FAxisX, xSpan.Lo, xSpan.Hi, xTicks);
+    const TAxisSpan ySpan =
+        AxisRange({anyY, yMin, yMax, FExtent.UseYMin, FExtent.UseYMax, FExtent.YMin, FExtent.YMax});
+    setAxisRangeAndTicks(FAxisY, ySpan.Lo, ySpan.Hi, yTicks);
     showBoundsInForce();
     const bool moved = placeUnknownCoordinates();
     if (placeLabels && FChartSeries) {
@@ -938,7 +848,7 @@ void TChartPage::setAxisRangeAndTicks(QValueAxis *axis, qreal lo, qreal hi, int 
     // The chart lays out every tick of an axis at once: the interval left from a narrow range
     // would give a wide one millions of ticks (minutes and gigabytes). A larger interval is
     // set before the range widens, a smaller one after it narrows.
-    const qreal interval = niceInterval(hi - lo, maxTicks);
+    const qreal interval = NiceInterval(hi - lo, maxTicks);
     const bool raise = interval > axis->tickInterval();
     if (raise)
         axis->setTickInterval(interval);
@@ -969,7 +879,7 @@ void TChartPage::updateTickIntervals()
     tickCounts(xTicks, yTicks);
     for (auto [axis, ticks] :
          {std::make_pair(FAxisX.data(), xTicks), std::make_pair(FAxisY.data(), yTicks)}) {
-        const qreal interval = niceInterval(axis->max() - axis->min(), ticks);
+        const qreal interval = NiceInterval(axis->max() - axis->min(), ticks);
         if (axis->tickInterval() != interval)
             axis->setTickInterval(interval);
     }

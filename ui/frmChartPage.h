@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QtCharts/qchartglobal.h>
 
+#include "data/uChartData.h"
 #include "ui/uDecimalEdit.h"
 
 #include <array>
@@ -40,20 +41,6 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 QT_CHARTS_END_NAMESPACE
-
-// Items of cbxXAxis / cbxYAxis. Items 1..7 have the ordinals of the matching TPropertyId.
-enum TChartProperty {
-    cpAtomicNumber = 0,
-    cpMass,
-    cpMeltingPoint,
-    cpBoilingPoint,
-    cpElectronicAffinity,
-    cpCovalentRadius,
-    cpVanDerWaalsRadius,
-    cpFirstIonisation,
-};
-constexpr int ChartPropertyCount = 8;
-constexpr int ChartCategoryCount = 13;
 
 // Items of cbxChartLabels.
 enum TChartMarks { cmNone = 0, cmNames, cmSymbols, cmXValues, cmYValues };
@@ -163,10 +150,11 @@ public:
     // series are kept and reused by that drawing.
     void DiscardChartSeries();
 
-    // The value plotted for an element and whether it counts as known (items of cbxXAxis).
+    // The value plotted for an element and whether it counts as known (items of cbxXAxis),
+    // whether the element belongs to the category (items of clbRange): the chart's core
+    // (data/uChartData) for the element of that atomic number.
     static double ChartValue(int property, int number);
     static bool ChartValueKnown(int property, int number);
-    // Whether the element belongs to the category (items of clbRange).
     static bool InChartCategory(int category, int number);
 
     // --- points under the mouse ---
@@ -203,8 +191,9 @@ signals:
 public slots:
     void CreateChartSeries();
     void RefreshChart();
-    // Adds the element at table position `index` when it passes the range and categories;
-    // a point with an unknown value is drawn red, on the edge of the plot.
+    // Adds the element at table position `index` when it passes the range and categories
+    // (every point of a drawing comes this way); a point with an unknown value is drawn
+    // red, on the edge of the plot.
     void AddChartPoint(int index, double x, double y, bool xKnown = true, bool yKnown = true);
 
     void cbxXAxisChange();
@@ -245,11 +234,7 @@ private:
     void dropSeries();
     void setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit);
     // The categories checked in clbRange.
-    std::array<bool, ChartCategoryCount> checkedCategories() const;
-    // Appends the point when the element is in the range and one of the checked categories;
-    // its label is the element's name with `names`, else its symbol.
-    void addPoint(int index, double x, double y, bool xKnown, bool yKnown,
-                  const std::array<bool, ChartCategoryCount> &categories, bool names);
+    TChartCategories checkedCategories() const;
     // Puts the coordinates whose value is unknown on the axes' minimums in force; true when
     // a point moved.
     bool placeUnknownCoordinates();
