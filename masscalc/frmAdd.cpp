@@ -78,6 +78,15 @@ TAddForm::TAddForm(QWidget *parent) : QDialog(parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+TAddForm::~TAddForm()
+{
+    // Hidden while the dialog goes, the quantity box gives up a text it cannot take and
+    // signals the change: by then this form is no longer one to run EditChange on.
+    if (auto *text = Edit->findChild<QLineEdit *>())
+        text->disconnect(this);
+    Edit->disconnect(this);
+}
+
 void TAddForm::FormCreate()
 {
     InitButtonGlyphs(this);

@@ -14,6 +14,7 @@ class TAddForm : public QDialog
     Q_OBJECT
 public:
     explicit TAddForm(QWidget *parent = nullptr);
+    ~TAddForm() override;
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr; // symbol to add

@@ -68,10 +68,11 @@ struct TChartExtent {
 
 // The chart's one series: the points in insertion order, drawn as a teal line (optional)
 // through the points whose values are known, lime squares for known values, red squares
-// for points with an unknown value, and one label item per point. The Qt objects belong to the chart from the
-// first Commit on; they are removed again when the series is destroyed, unless the chart went first. A series
-// is refilled rather than made anew (Reset, then Append and Commit): its Qt series and label items stay, and
-// Commit changes only what differs from the last drawing.
+// for points with an unknown value, and one label item per point. The Qt objects belong to
+// the chart from the first Commit on; they are removed again when the series is destroyed,
+// unless the chart went first. A series is refilled rather than made anew (Reset, then
+// Append and Commit): its Qt series and label items stay, and Commit changes only what
+// differs from the last drawing.
 class TChartSeries
 {
 public:

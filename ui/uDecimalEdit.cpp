@@ -59,6 +59,13 @@ TDecimalSpinBox::TDecimalSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
     connect(this, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &TDecimalSpinBox::refreshMark);
 }
 
+TDecimalSpinBox::~TDecimalSpinBox()
+{
+    // A box hidden as it goes gives up a text it cannot take and signals it: not to itself.
+    lineEdit()->disconnect(this);
+    disconnect(this, nullptr, this, nullptr);
+}
+
 bool TDecimalSpinBox::ParseNumber(const QString &text, double &value, int *fractionDigits)
 {
     int i = 0, end = text.size();

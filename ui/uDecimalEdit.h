@@ -21,6 +21,7 @@ class TDecimalSpinBox : public QDoubleSpinBox
     Q_OBJECT
 public:
     explicit TDecimalSpinBox(QWidget *parent = nullptr);
+    ~TDecimalSpinBox() override;
 
     // Reads a number with "." or "," as the decimal separator and an optional sign,
     // blanks around it allowed; `fractionDigits` gets the count of digits after the
