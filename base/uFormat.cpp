@@ -1,5 +1,7 @@
 #include "base/uFormat.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +29,15 @@ QString FloatToStr(double value)
         s = mant + QLatin1Char('E') + (exp < 0 ? QStringLiteral("-") : QString()) +
             QString::number(std::abs(exp));
     }
+    return s;
+}
+
+QString FloatToLocaleStr(double value)
+{
+    QString s = FloatToStr(value);
+    const QChar point = QLocale().decimalPoint();
+    if (point != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), point);
     return s;
 }
 

@@ -5,6 +5,9 @@
 // Shortest general form with up to 15 significant digits and a full stop:
 // 1.00794, 56.5, 1312, -1, 0.
 QString FloatToStr(double value);
+// The same number as the user's language writes it: the language's decimal separator
+// instead of the full stop (300,5 in French). For display only; files keep FloatToStr.
+QString FloatToLocaleStr(double value);
 
 // Removes blanks and control characters (codes up to 32) at both ends.
 QString TrimBlanks(const QString &text);

@@ -40,12 +40,17 @@ bool readNumber(const QString &s, int &i, int &value)
     return readNumber(s.constData(), s.size(), i, value);
 }
 
-// `outdent`: the failing step had logged its start and indented the log.
-bool failAt(int position, bool afterNumber, bool outdent)
+// Logs one failure at `position` of the step that starts at `offset` of the walked text;
+// `failures` gets it too, with the position in the walked text. `outdent`: the failing step
+// had logged its start and indented the log.
+bool failAt(int position, bool afterNumber, bool outdent, int offset, QVector<TRangeFailure> *failures)
 {
-    DebugLog(QLatin1String(afterNumber ? "   " : "") +
-                 QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #") + QString::number(position),
-             vlLow);
+    const QString line = QLatin1String(afterNumber ? "   " : "") +
+                         QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #") +
+                         QString::number(position);
+    DebugLog(line, vlLow);
+    if (failures)
+        failures->append({offset + position, line});
     if (outdent)
         --LogIndent;
     return false;
@@ -132,24 +137,26 @@ bool applyRangeItemsQuietly(TRange &selection, const QString &text, bool closed 
 
 } // namespace
 
-bool ApplyRangeItems(TRange &selection, const QString &text)
+namespace {
+
+// The walk that the log follows step by step. With `logging` false it writes no line but
+// still collects the failures.
+bool applyRangeItemsStepwise(TRange &selection, const QString &text, bool logging,
+                             QVector<TRangeFailure> *failures)
 {
-    const bool logging = DebugPasses(vlLow);
-    if (!logging)
-        return applyRangeItemsQuietly(selection, text);
     QVector<TPendingStep> pending;
     pending.reserve(std::min(text.size() / 2 + 1, 1024)); // an item and its ';' take two characters
     bool result = true;
     bool logged = true; // the current step's start was logged
     int offset = 0;
     for (;;) {
-        logged = pending.size() < kMaxLoggedSteps;
+        logged = logging && pending.size() < kMaxLoggedSteps;
         if (logged) {
             DebugLog(QStringLiteral("-- Applying new range: \"") + loggedRest(text, offset) +
                          QStringLiteral("\"..."),
                      vlLow);
             ++LogIndent;
-        } else if (pending.size() == kMaxLoggedSteps) {
+        } else if (logging && pending.size() == kMaxLoggedSteps) {
             DebugLog(QStringLiteral("-- The items after the first ") + QString::number(kMaxLoggedSteps) +
                          QStringLiteral(" are applied without a line each: \"") + loggedRest(text, offset) +
                          QStringLiteral("\"..."),
@@ -160,7 +167,7 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
             break; // an empty item ends the expression
         int first = 0;
         if (!readNumber(text, i, first)) {
-            result = failAt(1, false, logged);
+            result = failAt(1, false, logged, offset, failures);
             break;
         }
         while (i < text.size() && text.at(i) == QLatin1Char(' '))
@@ -176,7 +183,7 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
             int second = 0;
             const int secondStart = i;
             if (!readNumber(text, i, second)) {
-                result = failAt(secondStart - offset + 1, false, logged);
+                result = failAt(secondStart - offset + 1, false, logged, offset, failures);
                 break;
             }
             for (int n = std::min(first, second); n <= std::max(first, second); ++n)
@@ -186,11 +193,11 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
                 offset = i + 1;
             } else {
                 if (i >= text.size() || text.at(i) != QLatin1Char(';'))
-                    result = failAt(i - offset + 1, true, logged);
+                    result = failAt(i - offset + 1, true, logged, offset, failures);
                 break;
             }
         } else {
-            result = failAt(i - offset + 1, false, logged);
+            result = failAt(i - offset + 1, false, logged, offset, failures);
             break;
         }
     }
@@ -205,7 +212,7 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
         const TPendingStep step = pending.takeLast();
         const int end = step.SpanEnd;
         if (end >= 0 && (end >= text.size() || text.at(end) != QLatin1Char(';'))) {
-            result = failAt(end - step.Offset + 1, true, step.Logged);
+            result = failAt(end - step.Offset + 1, true, step.Logged, step.Offset, failures);
             continue;
         }
         if (step.Logged) {
@@ -216,22 +223,53 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
     return result;
 }
 
-bool ApplyRange(const QString &text)
+} // namespace
+
+bool ApplyRangeItems(TRange &selection, const QString &text)
+{
+    const bool logging = DebugPasses(vlLow);
+    if (!logging)
+        return applyRangeItemsQuietly(selection, text);
+    return applyRangeItemsStepwise(selection, text, true, nullptr);
+}
+
+bool ApplyRange(const QString &text, QVector<TRangeFailure> *failures)
 {
     QString prepared = TrimBlanks(text);
     if (prepared.isEmpty())
         prepared = QStringLiteral("1-112;");
     const bool closed = prepared.endsWith(QLatin1Char(';'));
     TRange local{};
+    if (failures)
+        failures->clear();
+    // Failure positions count in the text as given: the blanks trimmed off its start too.
+    const auto shiftFailures = [&] {
+        int lead = 0;
+        while (lead < text.size() && text.at(lead).unicode() <= ' ')
+            ++lead;
+        if (failures)
+            for (TRangeFailure &f : *failures)
+                f.Position += lead;
+    };
     if (!DebugPasses(vlLow)) {
         // The closing ';' is only needed in the log's copy of the text.
-        if (!applyRangeItemsQuietly(local, prepared, !closed))
+        if (!applyRangeItemsQuietly(local, prepared, !closed)) {
+            if (failures) {
+                // The positions come from the stepwise walk, which writes nothing here.
+                TRange unused{};
+                applyRangeItemsStepwise(unused, closed ? prepared : prepared + QLatin1Char(';'), false,
+                                        failures);
+                shiftFailures();
+            }
             return false;
+        }
     } else {
         if (!closed)
             prepared += QLatin1Char(';');
-        if (!ApplyRangeItems(local, prepared))
+        if (!applyRangeItemsStepwise(local, prepared, true, failures)) {
+            shiftFailures();
             return false;
+        }
     }
     RangeSelection = local;
     return true;

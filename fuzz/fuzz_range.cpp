@@ -32,5 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     VerboseLevel = level;
     if (loggedWhole != quietWhole || (loggedWhole && loggedSelection != RangeSelection))
         std::abort();
+
+    // The failures handed back: none exactly when the expression is valid, each inside the
+    // text (or just after it, where the closing ';' is implied), the same with and without
+    // the log lines.
+    QVector<TRangeFailure> loggedFailures, quietFailures;
+    const bool loggedChecked = ApplyRange(text, &loggedFailures);
+    VerboseLevel = vlNone;
+    const bool quietChecked = ApplyRange(text, &quietFailures);
+    VerboseLevel = level;
+    if (loggedChecked != loggedWhole || quietChecked != loggedWhole ||
+        loggedChecked != loggedFailures.isEmpty() || loggedFailures.size() != quietFailures.size() ||
+        LogIndent != indent)
+        std::abort();
+    for (int i = 0; i < loggedFailures.size(); ++i) {
+        const TRangeFailure &f = loggedFailures[i];
+        if (f.Position < 1 || f.Position > text.size() + 1 || f.Position != quietFailures[i].Position ||
+            f.LogText != quietFailures[i].LogText)
+            std::abort();
+    }
     return 0;
 }

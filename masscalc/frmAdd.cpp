@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 
 TAddForm::TAddForm(QWidget *parent) : QDialog(parent)
 {
@@ -32,8 +31,9 @@ TAddForm::TAddForm(QWidget *parent) : QDialog(parent)
     Label4->setObjectName(QStringLiteral("Label4"));
     Label3 = new QLabel(tr("Quantity:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Edit = new QSpinBox(this);
+    Edit = new TDecimalSpinBox(this);
     Edit->setObjectName(QStringLiteral("Edit"));
+    Edit->setDecimals(0);
     Edit->setRange(0, 100);
     Edit->setValue(0);
     Label3->setBuddy(Edit);
@@ -65,7 +65,7 @@ TAddForm::TAddForm(QWidget *parent) : QDialog(parent)
     // The spin box signals only value changes; clearing its text must disable OK too.
     if (auto *text = Edit->findChild<QLineEdit *>())
         connect(text, &QLineEdit::textChanged, this, &TAddForm::EditChange);
-    connect(Edit, &QSpinBox::textChanged, this, &TAddForm::EditChange);
+    connect(Edit, &QDoubleSpinBox::textChanged, this, &TAddForm::EditChange);
     Edit->installEventFilter(this);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnOk, &QPushButton::clicked, this, &TAddForm::btnOkClick);
@@ -78,6 +78,15 @@ TAddForm::TAddForm(QWidget *parent) : QDialog(parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+TAddForm::~TAddForm()
+{
+    // Hidden while the dialog goes, the quantity box gives up a text it cannot take and
+    // signals the change: by then this form is no longer one to run EditChange on.
+    if (auto *text = Edit->findChild<QLineEdit *>())
+        text->disconnect(this);
+    Edit->disconnect(this);
+}
+
 void TAddForm::FormCreate()
 {
     InitButtonGlyphs(this);
@@ -85,12 +94,14 @@ void TAddForm::FormCreate()
 
 void TAddForm::EditChange()
 {
-    btnOk->setEnabled(!Edit->text().trimmed().isEmpty());
+    // A quantity the box marks (not a whole number, beyond the limits) is not taken: OK
+    // waits until it is corrected, so that it is neither rounded nor lost.
+    btnOk->setEnabled(!Edit->text().trimmed().isEmpty() && Edit->textProblem().isEmpty());
 }
 
 void TAddForm::EditKeyPress(QChar key)
 {
-    if (key == QChar(13) && !Edit->text().trimmed().isEmpty())
+    if (key == QChar(13) && btnOk->isEnabled())
         btnOkClick();
 }
 
@@ -109,9 +120,11 @@ bool TAddForm::eventFilter(QObject *watched, QEvent *event)
 
 void TAddForm::btnOkClick()
 {
-    bool ok = false;
-    const int quantity = Edit->text().trimmed().toInt(&ok);
-    if (ok && quantity >= 1 && quantity <= 99) {
+    double typed = 0;
+    if (!TDecimalSpinBox::ParseNumber(Edit->text(), typed) || !Edit->textProblem().isEmpty())
+        return; // the box shows why
+    const int quantity = int(typed);
+    if (quantity >= 1 && quantity <= 99) {
         const QString symbol = Label2->text();
         // The count is written from the number, so "01" cannot become a stray digit.
         EnsureMassCalculator()->AppendToFormula(quantity == 1 ? symbol : symbol + QString::number(quantity));

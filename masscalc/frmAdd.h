@@ -1,11 +1,12 @@
 #pragma once
 // The quantity dialog: appends an element of the list, with a quantity, to the end of the
 // mass calculator's formula. Modal, created for one run.
+#include "ui/uDecimalEdit.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 struct TElement;
 
 class TAddForm : public QDialog
@@ -13,12 +14,13 @@ class TAddForm : public QDialog
     Q_OBJECT
 public:
     explicit TAddForm(QWidget *parent = nullptr);
+    ~TAddForm() override;
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr; // symbol to add
     QLabel *Label4 = nullptr; // element name
     QLabel *Label3 = nullptr;
-    QSpinBox *Edit = nullptr;
+    TDecimalSpinBox *Edit = nullptr; // whole numbers
     QPushButton *btnCancel = nullptr;
     QPushButton *btnOk = nullptr;
 

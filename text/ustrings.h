@@ -150,6 +150,12 @@ inline QString rschartpicturetitle() { return tr("%1 against %2"); }
 inline QString ersavepicture() { return tr("Unable to save the picture %1: %2"); }
 inline QString erpicturesuffix() { return tr("the name must end in .png or .svg"); }
 inline QString erpicturerender() { return tr("the chart could not be drawn"); }
+// Tooltip of a range expression that is not valid, followed by the log's error lines:
+// %1 the position of the first wrong character, counted from 1.
+inline QString errangetip()
+{
+    return tr("The range is not valid at character %1; the chart keeps the last valid range.");
+}
 
 // --- options, discoverers, about, export ---
 // Article base address of the encyclopedia; a discoverer's article is this + the name.

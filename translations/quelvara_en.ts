@@ -316,6 +316,14 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
         <source>Y end:</source>
         <translation>Y end:</translation>
     </message>
+    <message>
+        <source>Not applied yet: the start must be below the end</source>
+        <translation>Not applied yet: the start must be below the end</translation>
+    </message>
+    <message>
+        <source>Not applied yet: the end must be above the start</source>
+        <translation>Not applied yet: the end must be above the start</translation>
+    </message>
 </context>
 <context>
     <name>TConsoleForm</name>
@@ -330,6 +338,25 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TDecimalSpinBox</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
+        <translation>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Type a whole number</translation>
+    </message>
+    <message>
+        <source>Digits after the decimal separator: at most %1</source>
+        <translation>Digits after the decimal separator: at most %1</translation>
+    </message>
+    <message>
+        <source>The value must lie between %1 and %2</source>
+        <translation>The value must lie between %1 and %2</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1748,10 @@ like this:</translation>
     <message>
         <source>formula has errors: partial mass</source>
         <translation>formula has errors: partial mass</translation>
+    </message>
+    <message>
+        <source>The range is not valid at character %1; the chart keeps the last valid range.</source>
+        <translation>The range is not valid at character %1; the chart keeps the last valid range.</translation>
     </message>
 </context>
 </TS>

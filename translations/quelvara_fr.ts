@@ -316,6 +316,14 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
         <source>Save picture...</source>
         <translation>Enregistrer l&apos;image...</translation>
     </message>
+    <message>
+        <source>Not applied yet: the start must be below the end</source>
+        <translation>Pas encore appliqué : le début doit être inférieur à la fin</translation>
+    </message>
+    <message>
+        <source>Not applied yet: the end must be above the start</source>
+        <translation>Pas encore appliqué : la fin doit être supérieure au début</translation>
+    </message>
 </context>
 <context>
     <name>TConsoleForm</name>
@@ -330,6 +338,25 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TDecimalSpinBox</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
+        <translation>« %1 » n’est pas un nombre : tapez des chiffres, avec « . » ou « , » avant les décimales</translation>
+    </message>
+    <message>
+        <source>Type a whole number</source>
+        <translation>Tapez un nombre entier</translation>
+    </message>
+    <message>
+        <source>Digits after the decimal separator: at most %1</source>
+        <translation>Chiffres après le séparateur décimal : %1 au plus</translation>
+    </message>
+    <message>
+        <source>The value must lie between %1 and %2</source>
+        <translation>La valeur doit être comprise entre %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1748,10 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>formula has errors: partial mass</source>
         <translation>la formule comporte des erreurs&#xa0;: masse partielle</translation>
+    </message>
+    <message>
+        <source>The range is not valid at character %1; the chart keeps the last valid range.</source>
+        <translation>La plage n’est pas valide au caractère %1 ; le graphique garde la dernière plage valide.</translation>
     </message>
 </context>
 </TS>

@@ -50,11 +50,6 @@
 
 QT_CHARTS_USE_NAMESPACE
 
-static_assert(int(cpMass) == int(prMass) && int(cpFirstIonisation) == int(prFirstIonisation) &&
-                  int(cpBoilingPoint) == int(prBoilingPoint) &&
-                  int(cpElectronicAffinity) == int(prElectronicAffinity),
-              "chart items 1..7 are read through the property table by ordinal");
-
 namespace {
 
 const QColor kPointColor(0, 255, 0);   // lime
@@ -120,59 +115,20 @@ QString unitText(int property)
     }
 }
 
-// An element's value of a chart property as a tooltip shows it: with its unit, or the text
-// for an unknown value.
-QString pointValueText(int property, const TElement &e)
+// An element's value of a chart property as the chart writes it: the number (with its unit
+// for a tooltip), or the words of the property table for a value that is unknown or does
+// not apply. `known` false with a value the table knows (an affinity of 0 in the boiling
+// point row) reads "Unknown" too.
+QString chartValueText(int property, const TElement &e, bool known, bool withUnit)
 {
     if (property == cpAtomicNumber)
         return QString::number(e.Number);
     if (property < cpMass || property >= ChartPropertyCount)
         return QString();
-    return PropertyTextWithUnit(e, TPropertyId(property));
-}
-
-// Distance between axis ticks: the smallest of 1, 2 or 5 times a power of ten that gives
-// at most maxTicks intervals over the span.
-qreal niceInterval(qreal span, int maxTicks)
-{
-    if (!(span > 0) || maxTicks < 1)
-        return 1.0;
-    const qreal raw = span / maxTicks;
-    const qreal magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (qreal f : {1.0, 2.0, 5.0, 10.0})
-        if (f * magnitude >= raw * (1 - 1e-9))
-            return f * magnitude;
-    return 10.0 * magnitude;
-}
-
-// Full extent of one axis: the data range with a small margin, then the user bounds that
-// are switched on. Never empty or inverted.
-void axisRange(bool any, qreal dataMin, qreal dataMax, bool useMin, qreal min, bool useMax, qreal max,
-               qreal &lo, qreal &hi)
-{
-    if (!any) {
-        dataMin = 0.0;
-        dataMax = 1.0;
-    }
-    qreal span = dataMax - dataMin;
-    if (span <= 0)
-        span = std::max<qreal>(std::fabs(dataMin) * 0.1, 1.0);
-    const qreal margin = span * 0.03;
-    lo = dataMax > dataMin ? dataMin - margin : dataMin - span / 2;
-    hi = dataMax > dataMin ? dataMax + margin : dataMax + span / 2;
-    if (useMin)
-        lo = min;
-    if (useMax)
-        hi = max;
-    if (lo >= hi) {
-        // A single bound beyond the data: keep it and show one data span beside it.
-        if (useMin && !useMax)
-            hi = lo + span;
-        else if (useMax && !useMin)
-            lo = hi - span;
-        else
-            hi = lo + 1.0;
-    }
+    const auto id = TPropertyId(property);
+    if (!known && PropertyIsKnown(e, id))
+        return ustrings::rsunknown();
+    return withUnit ? PropertyTextWithUnit(e, id) : PropertyText(e, id);
 }
 
 } // namespace
@@ -233,9 +189,9 @@ QString TChartSeries::MarkText(const TChartPoint &point) const
     case cmSymbols:
         return point.Label;
     case cmXValues:
-        return FloatToStr(point.X);
+        return point.XText;
     case cmYValues:
-        return FloatToStr(point.Y);
+        return point.YText;
     default:
         return QString();
     }
@@ -268,14 +224,13 @@ void TChartSeries::Commit()
 {
     if (!FChart || !Line || !Marks || !UnknownMarks)
         return;
-    QVector<QPointF> all, known, unknown;
-    all.reserve(Points.size());
+    QVector<QPointF> known, unknown;
     known.reserve(Points.size());
-    for (const TChartPoint &p : Points) {
-        all.append(QPointF(p.X, p.Y));
-        (p.Color == kUnknownColor ? unknown : known).append(QPointF(p.X, p.Y));
-    }
-    replacePoints(Line, all);
+    for (const TChartPoint &p : Points)
+        (p.XKnown && p.YKnown ? known : unknown).append(QPointF(p.X, p.Y));
+    // The line joins the known values only: a segment to a point on the edge would read
+    // as a value.
+    replacePoints(Line, known);
     replacePoints(Marks, known);
     replacePoints(UnknownMarks, unknown);
     if (Line->isVisible() != DrawLines)
@@ -596,7 +551,7 @@ void TChartPage::buildControls()
     }
 
     auto spin = [](const char *name) {
-        auto *s = new QDoubleSpinBox;
+        auto *s = new TDecimalSpinBox;
         s->setObjectName(QLatin1String(name));
         s->setRange(-10000.0, 10000.0);
         s->setDecimals(2);
@@ -675,37 +630,20 @@ void TChartPage::buildControls()
 
 double TChartPage::ChartValue(int property, int number)
 {
-    if (property == cpAtomicNumber)
-        return number;
     const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
-    if (!e || property < cpMass || property >= ChartPropertyCount)
-        return 0.0;
-    return PropertyValue(*e, TPropertyId(property));
+    return e ? ::ChartValue(property, *e) : (property == cpAtomicNumber ? number : 0.0);
 }
 
 bool TChartPage::ChartValueKnown(int property, int number)
 {
-    if (property == cpAtomicNumber)
-        return true;
     const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
-    if (!e || property < cpMass || property >= ChartPropertyCount)
-        return false;
-    return PropertyIsKnown(*e, TPropertyId(property));
+    return e ? ::ChartValueKnown(property, *e) : property == cpAtomicNumber;
 }
 
 bool TChartPage::InChartCategory(int category, int number)
 {
     const TElement *e = ElemList ? ElemList->ByNumber(number) : nullptr;
-    if (!e)
-        return false;
-    static const TElemFamily families[] = {atAlkaline,   atAlkalieMetal, atTransMetal,
-                                           atOtherMetal, atMetalloid,    atNonMetal,
-                                           atHalogen,    atNobleGas,     atRareEarth};
-    if (category >= 0 && category < 4)
-        return e->Bloc == "spdf"[category];
-    if (category >= 4 && category < ChartCategoryCount)
-        return e->Family == families[category - 4];
-    return false;
+    return e && ::InChartCategory(category, *e);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -773,75 +711,50 @@ void TChartPage::RefreshChart()
     if (!FChartSeries)
         CreateChartSeries();
 
-    const int x = cbxXAxis->currentIndex();
-    const int y = cbxYAxis->currentIndex();
-    const bool applyFilters = cbChartApplyFilters->isChecked();
-    const bool showUnknown = cbChartUnknowVal->isChecked();
-    const bool names = cbxChartLabels->currentIndex() == cmNames;
-    const std::array<bool, ChartCategoryCount> categories = checkedCategories();
-    if (ElemList && x >= 0 && y >= 0 && x < ChartPropertyCount && y < ChartPropertyCount) {
-        for (int i = 1; i <= ElementCount; ++i) {
-            if (applyFilters && !ElemList->IsFiltered(i))
-                continue;
-            const bool xKnown = ChartValueKnown(x, i);
-            bool yKnown = ChartValueKnown(y, i);
-            const double yValue = ChartValue(y, i);
-            if (x == cpBoilingPoint && y == cpElectronicAffinity)
-                yKnown = yValue != 0.0;
-            else if (x == cpBoilingPoint && y == cpFirstIonisation)
-                yKnown = true;
-            if (xKnown && yKnown)
-                addPoint(i, ChartValue(x, i), yValue, false, categories, names);
-            else if (showUnknown)
-                addPoint(i, ChartValue(x, i), yValue, true, categories, names);
-        }
-    }
+    // The core chooses the points; each is added as AddChartPoint adds one.
+    TChartQuery query;
+    query.X = cbxXAxis->currentIndex();
+    query.Y = cbxYAxis->currentIndex();
+    query.Categories = checkedCategories();
+    query.ApplyFilters = cbChartApplyFilters->isChecked();
+    query.ShowUnknown = cbChartUnknowVal->isChecked();
+    if (ElemList)
+        for (const TChartValuePoint &p : SelectChartPoints(*ElemList, RangeSelection, query))
+            AddChartPoint(p.Number, p.X, p.Y, p.XKnown, p.YKnown);
 
-    {
-        // The stored bounds are shown, not applied: the rebuild left them switched off.
-        const QSignalBlocker b1(sedXStart), b2(sedYStart), b3(sedXEnd), b4(sedYEnd);
-        sedXStart->setValue(FExtent.XMin);
-        sedYStart->setValue(FExtent.YMin);
-        sedXEnd->setValue(FExtent.XMax);
-        sedYEnd->setValue(FExtent.YMax);
-    }
-    // The axes first, so that the labels are placed once, in the new ranges.
+    // The axes first, so that the labels are placed once, in the new ranges. The rebuild
+    // switched the bounds off: the boxes show the full ranges now in force, and a bound
+    // typed but not applied yet gives way to them.
+    clearPendingBounds();
     zoomFull(false);
     FChartSeries->Commit();
 }
 
-void TChartPage::AddChartPoint(int index, double x, double y, bool unknownValue)
+void TChartPage::AddChartPoint(int index, double x, double y, bool xKnown, bool yKnown)
 {
     ensureChart();
-    addPoint(index, x, y, unknownValue, checkedCategories(), cbxChartLabels->currentIndex() == cmNames);
-}
-
-std::array<bool, ChartCategoryCount> TChartPage::checkedCategories() const
-{
-    std::array<bool, ChartCategoryCount> checked{};
-    for (int c = 0; c < ChartCategoryCount && c < clbRange->count(); ++c)
-        checked[c] = clbRange->item(c)->checkState() == Qt::Checked;
-    return checked;
-}
-
-void TChartPage::addPoint(int index, double x, double y, bool unknownValue,
-                          const std::array<bool, ChartCategoryCount> &categories, bool names)
-{
-    if (!FChartSeries || !ElemList || index < 1 || index > ElementCount || !RangeSelection[index])
+    const TElement *e = ElemList ? ElemList->ByNumber(index) : nullptr;
+    if (!FChartSeries || !e || !InChartSelection(*e, RangeSelection, checkedCategories()))
         return;
-    bool found = false;
-    for (int c = 0; c < ChartCategoryCount && !found; ++c)
-        found = categories[c] && InChartCategory(c, index);
-    if (!found)
-        return;
-    const TElement &e = ElemList->Elements[index];
     TChartPoint p;
     p.Number = index;
     p.X = x;
     p.Y = y;
-    p.Label = names ? e.Name : e.ShortName;
-    p.Color = unknownValue ? kUnknownColor : kPointColor;
+    p.XKnown = xKnown;
+    p.YKnown = yKnown;
+    p.Label = cbxChartLabels->currentIndex() == cmNames ? e->Name : e->ShortName;
+    p.XText = chartValueText(cbxXAxis->currentIndex(), *e, xKnown, false);
+    p.YText = chartValueText(cbxYAxis->currentIndex(), *e, yKnown, false);
+    p.Color = xKnown && yKnown ? kPointColor : kUnknownColor;
     FChartSeries->Append(p);
+}
+
+TChartCategories TChartPage::checkedCategories() const
+{
+    TChartCategories checked{};
+    for (int c = 0; c < ChartCategoryCount && c < clbRange->count(); ++c)
+        checked[size_t(c)] = clbRange->item(c)->checkState() == Qt::Checked;
+    return checked;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -877,31 +790,57 @@ void TChartPage::zoomFull(bool placeLabels)
 {
     if (!FAxisX || !FAxisY)
         return;
-    bool any = false;
     qreal xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    // The data ranges of the known values: an unknown one is no number.
+    bool anyX = false, anyY = false;
     if (FChartSeries) {
         for (const TChartPoint &p : FChartSeries->Points) {
-            if (!any) {
-                xMin = xMax = p.X;
-                yMin = yMax = p.Y;
-                any = true;
-            } else {
-                xMin = std::min<qreal>(xMin, p.X);
-                xMax = std::max<qreal>(xMax, p.X);
-                yMin = std::min<qreal>(yMin, p.Y);
-                yMax = std::max<qreal>(yMax, p.Y);
+            if (p.XKnown) {
+                xMin = anyX ? std::min<qreal>(xMin, p.X) : p.X;
+                xMax = anyX ? std::max<qreal>(xMax, p.X) : p.X;
+                anyX = true;
+            }
+            if (p.YKnown) {
+                yMin = anyY ? std::min<qreal>(yMin, p.Y) : p.Y;
+                yMax = anyY ? std::max<qreal>(yMax, p.Y) : p.Y;
+                anyY = true;
             }
         }
     }
     int xTicks = 0, yTicks = 0;
     tickCounts(xTicks, yTicks);
-    qreal lo, hi;
-    axisRange(any, xMin, xMax, FExtent.UseXMin, FExtent.XMin, FExtent.UseXMax, FExtent.XMax, lo, hi);
-    setAxisRangeAndTicks(FAxisX, lo, hi, xTicks);
-    axisRange(any, yMin, yMax, FExtent.UseYMin, FExtent.YMin, FExtent.UseYMax, FExtent.YMax, lo, hi);
-    setAxisRangeAndTicks(FAxisY, lo, hi, yTicks);
-    if (placeLabels && FChartSeries)
-        FChartSeries->PlaceLabels();
+    const TAxisSpan xSpan =
+        AxisRange({anyX, xMin, xMax, FExtent.UseXMin, FExtent.UseXMax, FExtent.XMin, FExtent.XMax});
+    setAxisRangeAndTicks(FAxisX, xSpan.Lo, xSpan.Hi, xTicks);
+    const TAxisSpan ySpan =
+        AxisRange({anyY, yMin, yMax, FExtent.UseYMin, FExtent.UseYMax, FExtent.YMin, FExtent.YMax});
+    setAxisRangeAndTicks(FAxisY, ySpan.Lo, ySpan.Hi, yTicks);
+    showBoundsInForce();
+    const bool moved = placeUnknownCoordinates();
+    if (placeLabels && FChartSeries) {
+        if (moved)
+            FChartSeries->Commit(); // places the labels too
+        else
+            FChartSeries->PlaceLabels();
+    }
+}
+
+bool TChartPage::placeUnknownCoordinates()
+{
+    if (!FChartSeries || !FAxisX || !FAxisY)
+        return false;
+    bool moved = false;
+    for (TChartPoint &p : FChartSeries->Points) {
+        if (!p.XKnown && p.X != FAxisX->min()) {
+            p.X = FAxisX->min();
+            moved = true;
+        }
+        if (!p.YKnown && p.Y != FAxisY->min()) {
+            p.Y = FAxisY->min();
+            moved = true;
+        }
+    }
+    return moved;
 }
 
 void TChartPage::setAxisRangeAndTicks(QValueAxis *axis, qreal lo, qreal hi, int maxTicks)
@@ -909,7 +848,7 @@ void TChartPage::setAxisRangeAndTicks(QValueAxis *axis, qreal lo, qreal hi, int 
     // The chart lays out every tick of an axis at once: the interval left from a narrow range
     // would give a wide one millions of ticks (minutes and gigabytes). A larger interval is
     // set before the range widens, a smaller one after it narrows.
-    const qreal interval = niceInterval(hi - lo, maxTicks);
+    const qreal interval = NiceInterval(hi - lo, maxTicks);
     const bool raise = interval > axis->tickInterval();
     if (raise)
         axis->setTickInterval(interval);
@@ -940,7 +879,7 @@ void TChartPage::updateTickIntervals()
     tickCounts(xTicks, yTicks);
     for (auto [axis, ticks] :
          {std::make_pair(FAxisX.data(), xTicks), std::make_pair(FAxisY.data(), yTicks)}) {
-        const qreal interval = niceInterval(axis->max() - axis->min(), ticks);
+        const qreal interval = NiceInterval(axis->max() - axis->min(), ticks);
         if (axis->tickInterval() != interval)
             axis->setTickInterval(interval);
     }
@@ -999,8 +938,24 @@ void TChartPage::clbRangeClick()
 void TChartPage::edRangeChange()
 {
     dropSeries();
-    if (!ApplyRange(edRange->text()))
-        SelectAllRange();
+    QVector<TRangeFailure> failures;
+    if (ApplyRange(edRange->text(), &failures)) {
+        FRangeApplied = true;
+        MarkInput(edRange, QString());
+    } else {
+        // The chart keeps the last valid range (all elements before there was one); the box
+        // says where the text breaks, with the log's words.
+        if (!FRangeApplied)
+            SelectAllRange();
+        int position = failures.isEmpty() ? 1 : failures.constFirst().Position;
+        QStringList lines;
+        for (const TRangeFailure &f : qAsConst(failures)) {
+            position = std::min(position, f.Position);
+            lines.append(f.LogText.trimmed());
+        }
+        MarkInput(edRange,
+                  ustrings::errangetip().arg(position) + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    }
     RefreshChart();
 }
 
@@ -1025,13 +980,12 @@ void TChartPage::cbChartApplyFiltersChange()
     emit applyFiltersRequested();
 }
 
-void TChartPage::applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
-                            bool &use, double &bound)
+void TChartPage::applyBound(TDecimalSpinBox *sender)
 {
     if (!FAxesBuilt) {
-        // A kept rebuild switches the bounds off, so it goes first; it shows the stored
-        // bounds in the edits, where the value just entered stays.
-        QDoubleSpinBox *const edits[] = {sedXStart, sedXEnd, sedYStart, sedYEnd};
+        // A kept rebuild switches the bounds off, so it goes first; it shows the ranges in
+        // force in the edits, where the value just entered stays.
+        TDecimalSpinBox *const edits[] = {sedXStart, sedXEnd, sedYStart, sedYEnd};
         double values[4];
         for (int i = 0; i < 4; ++i)
             values[i] = edits[i]->value();
@@ -1039,37 +993,73 @@ void TChartPage::applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoub
         for (int i = 0; i < 4; ++i) {
             const QSignalBlocker block(edits[i]);
             edits[i]->setValue(values[i]);
+            edits[i]->refreshMark();
         }
     }
+    const bool x = sender == sedXStart || sender == sedXEnd;
+    TDecimalSpinBox *start = x ? sedXStart : sedYStart;
+    TDecimalSpinBox *end = x ? sedXEnd : sedYEnd;
     if (start->value() < end->value()) {
-        use = true;
-        bound = isStart ? start->value() : end->value();
+        // The bound typed, and one typed before that waited for this one.
+        if (sender == start || !start->outerMark().isEmpty()) {
+            (x ? FExtent.UseXMin : FExtent.UseYMin) = true;
+            (x ? FExtent.XMin : FExtent.YMin) = start->value();
+        }
+        if (sender == end || !end->outerMark().isEmpty()) {
+            (x ? FExtent.UseXMax : FExtent.UseYMax) = true;
+            (x ? FExtent.XMax : FExtent.YMax) = end->value();
+        }
+        start->setOuterMark(QString());
+        end->setOuterMark(QString());
         zoomFull();
-    } else if (sender == end) {
-        end->setValue(start->value());
-    } else if (sender == start) {
-        start->setValue(end->value());
+    } else {
+        // Kept in the box, marked, until the other bound of the axis makes room for it.
+        sender->setOuterMark(sender == start ? tr("Not applied yet: the start must be below the end")
+                                             : tr("Not applied yet: the end must be above the start"));
     }
 }
 
 void TChartPage::sedXStartChange()
 {
-    applyBound(sedXStart, sedXStart, sedXEnd, true, FExtent.UseXMin, FExtent.XMin);
+    applyBound(sedXStart);
 }
 
 void TChartPage::sedXEndChange()
 {
-    applyBound(sedXEnd, sedXStart, sedXEnd, false, FExtent.UseXMax, FExtent.XMax);
+    applyBound(sedXEnd);
 }
 
 void TChartPage::sedYStartChange()
 {
-    applyBound(sedYStart, sedYStart, sedYEnd, true, FExtent.UseYMin, FExtent.YMin);
+    applyBound(sedYStart);
 }
 
 void TChartPage::sedYEndChange()
 {
-    applyBound(sedYEnd, sedYStart, sedYEnd, false, FExtent.UseYMax, FExtent.YMax);
+    applyBound(sedYEnd);
+}
+
+void TChartPage::clearPendingBounds()
+{
+    for (TDecimalSpinBox *box : {sedXStart, sedXEnd, sedYStart, sedYEnd})
+        box->setOuterMark(QString());
+}
+
+void TChartPage::showBoundsInForce()
+{
+    if (!FAxisX || !FAxisY)
+        return;
+    const std::pair<TDecimalSpinBox *, qreal> shown[] = {{sedXStart, FAxisX->min()},
+                                                         {sedXEnd, FAxisX->max()},
+                                                         {sedYStart, FAxisY->min()},
+                                                         {sedYEnd, FAxisY->max()}};
+    for (const auto &[box, value] : shown) {
+        if (!box->outerMark().isEmpty())
+            continue; // a bound typed that waits for the other one of its axis
+        const QSignalBlocker block(box);
+        box->setValue(value);
+        box->refreshMark();
+    }
 }
 
 void TChartPage::mnuFullZoomClick()
@@ -1079,6 +1069,7 @@ void TChartPage::mnuFullZoomClick()
     FExtent.UseXMin = false;
     FExtent.UseYMax = false;
     FExtent.UseYMin = false;
+    clearPendingBounds();
     zoomFull();
 }
 
@@ -1120,12 +1111,13 @@ QString TChartPage::PointToolTip(int index) const
     ensureChart();
     if (!FChartSeries || !ElemList || index < 0 || index >= FChartSeries->Points.size())
         return QString();
-    const TElement *e = ElemList->ByNumber(FChartSeries->Points[index].Number);
+    const TChartPoint &p = FChartSeries->Points[index];
+    const TElement *e = ElemList->ByNumber(p.Number);
     if (!e)
         return QString();
     return ustrings::rschartpointtip().arg(
-        e->Name, cbxXAxis->currentText(), pointValueText(cbxXAxis->currentIndex(), *e),
-        cbxYAxis->currentText(), pointValueText(cbxYAxis->currentIndex(), *e));
+        e->Name, cbxXAxis->currentText(), chartValueText(cbxXAxis->currentIndex(), *e, p.XKnown, true),
+        cbxYAxis->currentText(), chartValueText(cbxYAxis->currentIndex(), *e, p.YKnown, true));
 }
 
 void TChartPage::OpenPoint(int index)

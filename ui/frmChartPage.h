@@ -13,12 +13,14 @@
 #include <QVector>
 #include <QtCharts/qchartglobal.h>
 
+#include "data/uChartData.h"
+#include "ui/uDecimalEdit.h"
+
 #include <array>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QEvent;
 class QGraphicsObject;
 class QGraphicsRectItem;
@@ -40,29 +42,22 @@ class QScatterSeries;
 class QValueAxis;
 QT_CHARTS_END_NAMESPACE
 
-// Items of cbxXAxis / cbxYAxis. Items 1..7 have the ordinals of the matching TPropertyId.
-enum TChartProperty {
-    cpAtomicNumber = 0,
-    cpMass,
-    cpMeltingPoint,
-    cpBoilingPoint,
-    cpElectronicAffinity,
-    cpCovalentRadius,
-    cpVanDerWaalsRadius,
-    cpFirstIonisation,
-};
-constexpr int ChartPropertyCount = 8;
-constexpr int ChartCategoryCount = 13;
-
 // Items of cbxChartLabels.
 enum TChartMarks { cmNone = 0, cmNames, cmSymbols, cmXValues, cmYValues };
 
 struct TChartPoint {
     int Number = 0; // atomic number
+    // Where the point is drawn. A coordinate whose value is unknown (or does not apply) is
+    // no number: the point then lies on the edge of the plot, at the axis' minimum in force.
     double X = 0.0;
     double Y = 0.0;
+    bool XKnown = true;
+    bool YKnown = true;
     QString Label; // Name with "Atom names", else ShortName
-    QColor Color;
+    // The values as marks and tooltips write them: the number, or the words for an unknown
+    // or not applicable value ("Unknown").
+    QString XText, YText;
+    QColor Color; // lime, red when a coordinate is unknown
 };
 
 // The user's axis bounds. A bound that is switched off keeps its value.
@@ -71,12 +66,13 @@ struct TChartExtent {
     double XMin = 0.0, XMax = 0.0, YMin = 0.0, YMax = 0.0;
 };
 
-// The chart's one series: the points in insertion order, drawn as a teal line (optional),
-// lime squares for known values, red squares for points with an unknown value, and one
-// label item per point. The Qt objects belong to the chart from the first Commit on; they
-// are removed again when the series is destroyed, unless the chart went first. A series is
-// refilled rather than made anew (Reset, then Append and Commit): its Qt series and label
-// items stay, and Commit changes only what differs from the last drawing.
+// The chart's one series: the points in insertion order, drawn as a teal line (optional)
+// through the points whose values are known, lime squares for known values, red squares
+// for points with an unknown value, and one label item per point. The Qt objects belong to
+// the chart from the first Commit on; they are removed again when the series is destroyed,
+// unless the chart went first. A series is refilled rather than made anew (Reset, then
+// Append and Commit): its Qt series and label items stay, and Commit changes only what
+// differs from the last drawing.
 class TChartSeries
 {
 public:
@@ -139,7 +135,7 @@ public:
     QPushButton *btnFullRange = nullptr;
     QListWidget *clbRange = nullptr;
     QCheckBox *cbChartApplyFilters = nullptr;
-    QDoubleSpinBox *sedXStart = nullptr, *sedXEnd = nullptr, *sedYStart = nullptr, *sedYEnd = nullptr;
+    TDecimalSpinBox *sedXStart = nullptr, *sedXEnd = nullptr, *sedYStart = nullptr, *sedYEnd = nullptr;
 
     // The axes and the series wait until the tab is first shown: a rebuild asked for before
     // is kept and made then, or as soon as one of these (or any handler that reads or moves
@@ -155,10 +151,11 @@ public:
     // series are kept and reused by that drawing.
     void DiscardChartSeries();
 
-    // The value plotted for an element and whether it counts as known (items of cbxXAxis).
+    // The value plotted for an element and whether it counts as known (items of cbxXAxis),
+    // whether the element belongs to the category (items of clbRange): the chart's core
+    // (data/uChartData) for the element of that atomic number.
     static double ChartValue(int property, int number);
     static bool ChartValueKnown(int property, int number);
-    // Whether the element belongs to the category (items of clbRange).
     static bool InChartCategory(int category, int number);
 
     // --- points under the mouse ---
@@ -195,9 +192,10 @@ signals:
 public slots:
     void CreateChartSeries();
     void RefreshChart();
-    // Adds the element at table position `index` when it passes the range and categories;
-    // a point with an unknown value is drawn red.
-    void AddChartPoint(int index, double x, double y, bool unknownValue = false);
+    // Adds the element at table position `index` when it passes the range and categories
+    // (every point of a drawing comes this way); a point with an unknown value is drawn
+    // red, on the edge of the plot.
+    void AddChartPoint(int index, double x, double y, bool xKnown = true, bool yKnown = true);
 
     void cbxXAxisChange();
     void cbxYAxisChange();
@@ -237,11 +235,10 @@ private:
     void dropSeries();
     void setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit);
     // The categories checked in clbRange.
-    std::array<bool, ChartCategoryCount> checkedCategories() const;
-    // Appends the point when the element is in the range and one of the checked categories;
-    // its label is the element's name with `names`, else its symbol.
-    void addPoint(int index, double x, double y, bool unknownValue,
-                  const std::array<bool, ChartCategoryCount> &categories, bool names);
+    TChartCategories checkedCategories() const;
+    // Puts the coordinates whose value is unknown on the axes' minimums in force; true when
+    // a point moved.
+    bool placeUnknownCoordinates();
     // Sets both axes to the full extent of the points, limited by the bounds switched on;
     // with `placeLabels` the labels follow.
     void zoomFull(bool placeLabels = true);
@@ -249,8 +246,14 @@ private:
     static void setAxisRangeAndTicks(QtCharts::QValueAxis *axis, qreal lo, qreal hi, int maxTicks);
     // How many tick intervals fit along each axis at the chart's size.
     void tickCounts(int &xTicks, int &yTicks) const;
-    void applyBound(QDoubleSpinBox *sender, QDoubleSpinBox *start, QDoubleSpinBox *end, bool isStart,
-                    bool &use, double &bound);
+    // Applies the bound typed in `sender` when its axis' start lies below its end (with
+    // the other bound when it was waiting); marks the box otherwise.
+    void applyBound(TDecimalSpinBox *sender);
+    // Writes the axis ranges in force into the bound boxes, except into boxes whose bound
+    // waits for the other one of its axis.
+    void showBoundsInForce();
+    // Drops the bounds typed but not applied (their boxes then show what is in force).
+    void clearPendingBounds();
     void updateTickIntervals();
     void scheduleLabelPlacement();
 
@@ -270,5 +273,6 @@ private:
     bool FRefreshPending = false;
     bool FAxesBuilt = false;
     bool FBuildPending = false; // a rebuild asked for before the axes were made
+    bool FRangeApplied = false; // a valid range expression was applied
     QColor FTextColor;          // the page's text colour, for the axes
 };

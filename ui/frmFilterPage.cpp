@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -114,7 +113,7 @@ void TFilterPage::buildControls()
     lbFilterKind->setGeometry(10, 22, 116, 26);
 
     auto boundEdit = [this](const char *name) {
-        auto *sed = new QDoubleSpinBox(gbFilter);
+        auto *sed = new TDecimalSpinBox(gbFilter);
         sed->setObjectName(QLatin1String(name));
         sed->setDecimals(5);
         sed->setRange(-1e9, 1e9);
@@ -155,7 +154,7 @@ void TFilterPage::buildControls()
     lbState = label(gbState, "lbState", tr("State:"), cbxState);
     lbState->setGeometry(10, 22, 116, 26);
 
-    sedStateTemp = new QDoubleSpinBox(gbState);
+    sedStateTemp = new TDecimalSpinBox(gbState);
     sedStateTemp->setObjectName(QStringLiteral("sedStateTemp"));
     sedStateTemp->setDecimals(2);
     sedStateTemp->setRange(-273.16, 5870);
@@ -478,8 +477,9 @@ void TFilterPage::RefreshFilterList()
             auto *item = new QTreeWidgetItem;
             const int index = ::FilterKindToIndex(f.Kind);
             item->setText(0, index >= 0 ? cbFilterKind->itemText(index) : QString());
-            item->setText(1, FloatToStr(f.Min));
-            item->setText(2, FloatToStr(f.Max));
+            // With the editor's decimal separator; the files keep the full stop.
+            item->setText(1, FloatToLocaleStr(f.Min));
+            item->setText(2, FloatToLocaleStr(f.Max));
             item->setText(3, f.DispUnknow ? ustrings::rsyes() : ustrings::rsno());
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,12 +2,12 @@
 // The "Filters" tab: the filter editor, the state-of-matter filters, the list of the
 // element list's filters, filter-set files, and the refresh of the views that apply them.
 #include "data/uElemListClass.h"
+#include "ui/uDecimalEdit.h"
 
 #include <QObject>
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -33,9 +33,9 @@ public:
     QLabel *lbFilterKind = nullptr;
     QComboBox *cbFilterKind = nullptr;
     QLabel *lbFilterMin = nullptr;
-    QDoubleSpinBox *sedFilterMin = nullptr;
+    TDecimalSpinBox *sedFilterMin = nullptr;
     QLabel *lbFilterMax = nullptr;
-    QDoubleSpinBox *sedFilterMax = nullptr;
+    TDecimalSpinBox *sedFilterMax = nullptr;
     QCheckBox *cbShowUnknown = nullptr;
     QPushButton *btnAddFilter = nullptr;
     QPushButton *btnChangeFilter = nullptr;
@@ -44,7 +44,7 @@ public:
     QLabel *lbState = nullptr;
     QComboBox *cbxState = nullptr;
     QLabel *lbStateTemp = nullptr;
-    QDoubleSpinBox *sedStateTemp = nullptr;
+    TDecimalSpinBox *sedStateTemp = nullptr;
     QRadioButton *rbStateKelvin = nullptr;
     QRadioButton *rbStateCelcius = nullptr;
     QCheckBox *cbStateShowUnknown = nullptr;

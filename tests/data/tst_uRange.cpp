@@ -114,6 +114,57 @@ private slots:
         QCOMPARE(LogIndent, 0);
     }
 
+    // The failures handed back name the positions in the text as given and carry the log's
+    // lines, whether or not the log writes them.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QStringList>("lines");
+        const QString a = QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #");
+        const QString b = QStringLiteral("   ") + a;
+        QTest::addRow("letter") << "abc" << QList<int>{1} << QStringList{a + "1"};
+        QTest::addRow("comma after a span") << "1-10,20" << QList<int>{5} << QStringList{b + "5"};
+        QTest::addRow("nested item") << "1;x" << QList<int>{3} << QStringList{a + "1"};
+        QTest::addRow("leading blanks") << " \t 1;x" << QList<int>{6} << QStringList{a + "1"};
+        QTest::addRow("open span") << "1-" << QList<int>{3} << QStringList{a + "3"};
+        QTest::addRow("nested and outer") << "1-5xa" << QList<int>{5, 4} << QStringList{a + "1", b + "4"};
+    }
+    void failures()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, positions);
+        QFETCH(QStringList, lines);
+        for (TVerboseLevel level : {vlLow, vlNone}) {
+            VerboseLevel = level;
+            QVERIFY(ApplyRange(QStringLiteral("7")));
+            testsupport::LogCapture log;
+            QVector<TRangeFailure> failures{{99, QStringLiteral("stale")}};
+            QVERIFY(!ApplyRange(text, &failures));
+            QList<int> gotPositions;
+            QStringList gotLines;
+            for (const TRangeFailure &f : failures) {
+                gotPositions << f.Position;
+                gotLines << f.LogText;
+            }
+            QCOMPARE(gotPositions, positions);
+            QCOMPARE(gotLines, lines);
+            QCOMPARE(selected(), QList<int>{7});
+            QCOMPARE(LogIndent, 0);
+            if (level == vlLow) {
+                QStringList logged; // the error lines, in the log's order
+                for (const QString &line : log.lines())
+                    if (line.contains(QLatin1String("ERROR")))
+                        logged << line;
+                QCOMPARE(logged.size(), lines.size());
+                for (int i = 0; i < lines.size(); ++i)
+                    QVERIFY2(logged[i].endsWith(lines[i]), qPrintable(logged[i]));
+            }
+            QVERIFY(ApplyRange(QStringLiteral("8"), &failures));
+            QVERIFY(failures.isEmpty());
+        }
+    }
+
     // Without a log the items are read by a walk of their own: on any text it must reach
     // the same outcome and the same selection as the logged one.
     void quietWalkAgreesWithLoggedOne()

@@ -7,6 +7,7 @@
 #include "data/uElemListClass.h"
 #include "data/uRange.h"
 #include "ui/frmChartPage.h"
+#include "ui/uDecimalEdit.h"
 #include "ui/uDialogs.h"
 
 #include <QAction>
@@ -32,7 +33,9 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <cmath>
 #include <memory>
+#include <tuple>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -165,6 +168,12 @@ QStringList shownLabelTexts(TChartPage *page)
     }
     texts.sort();
     return texts;
+}
+
+// A bound as its box shows it: two decimals.
+double inForce(double bound)
+{
+    return std::round(bound * 100) / 100;
 }
 
 QVector<int> allNumbers()
@@ -320,15 +329,27 @@ private slots:
             QCOMPARE(p.Color, kLime);
         }
 
-        // "Show atoms with unknown value" adds exactly the left-out elements, red, at their
-        // stored values, in atomic-number order with the others.
+        // "Show atoms with unknown value" adds exactly the left-out elements, red, in
+        // atomic-number order with the others. A coordinate whose value is unknown is no
+        // number: the point lies on the axis' minimum, the edge of the plot.
         f.page->cbChartUnknowVal->setChecked(true);
         QCOMPARE(f.numbers(), allNumbers());
         QVector<int> red;
         for (const TChartPoint &p : f.points()) {
             const TElement &e = ElemList->Elements[p.Number];
-            QCOMPARE(p.X, rawValue(x, e));
-            QCOMPARE(p.Y, rawValue(y, e));
+            // Which values are unknown (not which points are left out): a stored 0 except for
+            // the atomic number and the mass.
+            auto zeroUnknown = [&](int property) { return property >= 2; };
+            const bool xKnown = !(zeroUnknown(x) && rawValue(x, e) == 0);
+            const bool yKnown = !(zeroUnknown(y) && rawValue(y, e) == 0);
+            QCOMPARE(p.XKnown, xKnown);
+            QCOMPARE(p.YKnown, yKnown);
+            QCOMPARE(p.X, xKnown ? rawValue(x, e) : f.page->axisX()->min());
+            QCOMPARE(p.Y, yKnown ? rawValue(y, e) : f.page->axisY()->min());
+            if (!xKnown)
+                QCOMPARE(p.XText, QStringLiteral("Unknown"));
+            if (!yKnown)
+                QCOMPARE(p.YText, QStringLiteral("Unknown"));
             if (p.Color == kRed)
                 red.append(p.Number);
             else
@@ -358,19 +379,84 @@ private slots:
         QVERIFY(f.numbers().contains(1));
     }
 
+    // An unknown value is never drawn, labelled or shown as a number: its points sit on the
+    // edge of the plot and follow it, their marks and tooltips use the details page's words.
+    void unknownValuesAreNoNumbers_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("tip");
+        QTest::addRow("meitnerium melting point")
+            << int(cpMass) << int(cpMeltingPoint) << 109 << int(cmYValues) << "Unknown"
+            << "Meitnerium\nMass: 276 u\nMelting point: Unknown";
+        QTest::addRow("iron van der waals radius")
+            << int(cpAtomicNumber) << int(cpVanDerWaalsRadius) << 26 << int(cmYValues) << "Unknown"
+            << "Iron\nAtomic number: 26\nVan Der Waals radius: Unknown";
+        QTest::addRow("helium affinity against boiling point")
+            << int(cpBoilingPoint) << int(cpElectronicAffinity) << 2 << int(cmYValues) << "Unknown"
+            << "Helium\nBoiling point: 4.216 K\nElectronic affinity: Unknown";
+        QTest::addRow("meitnerium melting point on X")
+            << int(cpMeltingPoint) << int(cpMass) << 109 << int(cmXValues) << "Unknown"
+            << "Meitnerium\nMelting point: Unknown\nMass: 276 u";
+    }
+    void unknownValuesAreNoNumbers()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, number);
+        QFETCH(int, marks);
+        QFETCH(QString, mark);
+        QFETCH(QString, tip);
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(x);
+        f.page->cbxYAxis->setCurrentIndex(y);
+        f.page->cbChartUnknowVal->setChecked(true);
+        f.page->cbxChartLabels->setCurrentIndex(marks);
+        const int at = f.numbers().indexOf(number);
+        QVERIFY(at >= 0);
+        TChartSeries *s = f.page->chartSeries();
+        QCOMPARE(s->MarkText(f.points()[at]), mark);
+        QCOMPARE(s->LabelTexts[at]->text(), mark);
+        QCOMPARE(f.page->PointToolTip(at), tip);
+        const bool onX = marks == cmXValues;
+        QValueAxis *axis = onX ? f.page->axisX() : f.page->axisY();
+        auto coordinate = [&] { return onX ? f.points()[at].X : f.points()[at].Y; };
+        QCOMPARE(coordinate(), axis->min());
+        // The axis spans the known values only: no stretch down to a stored 0.
+        double lowest = 1e9;
+        for (const TChartPoint &p : f.points())
+            if (onX ? p.XKnown : p.YKnown)
+                lowest = std::min(lowest, onX ? p.X : p.Y);
+        QVERIFY(axis->min() > lowest - 0.05 * (axis->max() - axis->min()));
+        // A bound moves the edge, and the point with it.
+        TDecimalSpinBox *start = onX ? f.page->sedXStart : f.page->sedYStart;
+        start->setValue(lowest + 1);
+        QCOMPARE(axis->min(), lowest + 1);
+        QCOMPARE(coordinate(), lowest + 1);
+        QCOMPARE(s->Line->count(), s->Marks->count()); // the line joins known values only
+        for (int i = 0; i < s->UnknownMarks->count(); ++i)
+            QVERIFY(s->UnknownMarks->at(i).x() == f.page->axisX()->min() ||
+                    s->UnknownMarks->at(i).y() == f.page->axisY()->min());
+    }
+
     void ranges_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVector<int>>("expected");
+        const QVector<int> before{100, 101, 102}; // kept while the text is not valid
         QTest::addRow("list") << "1-10;12" << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
         QTest::addRow("reversed") << "5-3" << QVector<int>{3, 4, 5};
         QTest::addRow("one") << "26" << QVector<int>{26};
         QTest::addRow("nothing") << ";" << QVector<int>{};
         QTest::addRow("empty") << "" << allNumbers();
         QTest::addRow("blanks") << "   " << allNumbers();
-        QTest::addRow("letters") << "abc" << allNumbers();
-        QTest::addRow("broken item") << "1-x" << allNumbers();
-        QTest::addRow("broken tail") << "1-5;x" << allNumbers();
+        QTest::addRow("letters") << "abc" << before;
+        QTest::addRow("broken item") << "1-x" << before;
+        QTest::addRow("broken tail") << "1-5;x" << before;
+        QTest::addRow("comma") << "1-10,20" << before;
     }
     void ranges()
     {
@@ -383,6 +469,56 @@ private slots:
         f.page->edRange->setText(text);
         QCOMPARE(f.numbers(), expected);
         QCOMPARE(f.page->edRange->text(), text); // a rejected text stays in the edit
+    }
+
+    // A range that is not valid is marked on its box with the position of the first wrong
+    // character and the error lines of the log; a valid one removes the mark.
+    void invalidRangeMarked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("lines");
+        const QString a = QStringLiteral("*** uUtils.ApplyRange: ERROR: Range error at pos #");
+        QTest::addRow("letters") << "abc" << 1 << QStringList{a + "1"};
+        QTest::addRow("comma after a span") << "1-10,20" << 5 << QStringList{a + "5"};
+        QTest::addRow("nested item") << "1;x" << 3 << QStringList{a + "1"};
+        QTest::addRow("blank before") << "  5;x" << 5 << QStringList{a + "1"};
+        QTest::addRow("open span") << "1-" << 3 << QStringList{a + "3"};
+        QTest::addRow("two failures") << "1-5xa" << 4 << QStringList{a + "1", a + "4"};
+        QTest::addRow("above 112") << "5;113" << 3 << QStringList{a + "1"};
+    }
+    void invalidRangeMarked()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QStringList, lines);
+        Fixture f;
+        f.page->edRange->setText(QStringLiteral("1-3"));
+        QCOMPARE(f.page->edRange->toolTip(), QString());
+        QCOMPARE(f.page->edRange->styleSheet(), QString());
+        const TVerboseLevel level = VerboseLevel;
+        VerboseLevel = vlLow; // the error lines are written
+        testsupport::LogCapture log;
+        f.page->edRange->setText(text);
+        VerboseLevel = level;
+        const QString tip = f.page->edRange->toolTip();
+        QCOMPARE(tip, QStringLiteral("The range is not valid at character %1; the chart keeps the last valid "
+                                     "range.\n")
+                              .arg(position) +
+                          lines.join('\n'));
+        QVERIFY(f.page->edRange->styleSheet().contains(QLatin1String("rgb(255, 0, 0)")));
+        // The same words as the log's error lines.
+        QStringList logged;
+        for (const QString &line : log.lines())
+            if (line.contains(QLatin1String("ERROR")))
+                logged.append(line.mid(line.indexOf(QLatin1String("***"))));
+        QCOMPARE(logged, lines);
+        QCOMPARE(f.numbers(), (QVector<int>{1, 2, 3}));
+
+        f.page->edRange->setText(QStringLiteral("4-5"));
+        QCOMPARE(f.page->edRange->toolTip(), QString());
+        QCOMPARE(f.page->edRange->styleSheet(), QString());
+        QCOMPARE(f.numbers(), (QVector<int>{4, 5}));
     }
 
     void categories_data()
@@ -489,7 +625,26 @@ private slots:
         QCOMPARE(f.numbers(), allNumbers());
     }
 
-    void boundSetBack_data()
+    // The bound boxes always hold the bounds in force: before any bound is typed, the
+    // full ranges of the axes.
+    void boundsShowWhatIsInForce()
+    {
+        Fixture f;
+        for (auto [box, axis, isMin] : {std::make_tuple(f.page->sedXStart, f.page->axisX(), true),
+                                        std::make_tuple(f.page->sedXEnd, f.page->axisX(), false),
+                                        std::make_tuple(f.page->sedYStart, f.page->axisY(), true),
+                                        std::make_tuple(f.page->sedYEnd, f.page->axisY(), false)}) {
+            QCOMPARE(box->value(), inForce(isMin ? axis->min() : axis->max()));
+            QVERIFY(axis->min() < 1 && axis->max() > 112);
+        }
+        // A start typed first applies at once.
+        f.page->sedXStart->setValue(20);
+        QCOMPARE(f.page->axisX()->min(), 20.0);
+        QVERIFY(f.page->axisX()->max() > 112);
+        QCOMPARE(InputMark(f.page->sedXStart), QString());
+    }
+
+    void boundsInAnyOrder_data()
     {
         QTest::addColumn<QString>("endName");
         QTest::addColumn<QString>("startName");
@@ -499,36 +654,56 @@ private slots:
         QTest::addRow("Y") << "sedYEnd"
                            << "sedYStart" << false;
     }
-    void boundSetBack()
+    void boundsInAnyOrder()
     {
         QFETCH(QString, endName);
         QFETCH(QString, startName);
         QFETCH(bool, isX);
         Fixture f;
-        auto *start = f.widget->findChild<QDoubleSpinBox *>(startName);
-        auto *end = f.widget->findChild<QDoubleSpinBox *>(endName);
+        auto *start = f.widget->findChild<TDecimalSpinBox *>(startName);
+        auto *end = f.widget->findChild<TDecimalSpinBox *>(endName);
         QValueAxis *axis = isX ? f.page->axisX() : f.page->axisY();
         const double fullMin = axis->min();
+        auto useMin = [&] { return isX ? f.page->extent().UseXMin : f.page->extent().UseYMin; };
 
         end->setValue(10);
         QCOMPARE(axis->max(), 10.0);
-        start->setValue(50); // at or above the end: set back, bound untouched
-        QCOMPARE(start->value(), 10.0);
+        QCOMPARE(start->value(), inForce(fullMin));
+        start->setValue(50); // above the end: kept in its box, marked, not applied
+        QCOMPARE(start->value(), 50.0);
+        QVERIFY(!InputMark(start).isEmpty());
+        QCOMPARE(start->toolTip(), InputMark(start));
         QCOMPARE(axis->min(), fullMin);
         QCOMPARE(axis->max(), 10.0);
-        QCOMPARE(isX ? f.page->extent().UseXMin : f.page->extent().UseYMin, false);
+        QVERIFY(!useMin());
 
-        start->setValue(4);
-        QCOMPARE(axis->min(), 4.0);
+        end->setValue(80); // now both make sense: both apply
+        QCOMPARE(axis->min(), 50.0);
+        QCOMPARE(axis->max(), 80.0);
+        QCOMPARE(InputMark(start), QString());
+        QCOMPARE(InputMark(end), QString());
+
         start->setValue(8);
         QCOMPARE(axis->min(), 8.0);
-        start->setValue(12); // keeps the previous minimum 8
-        QCOMPARE(start->value(), 10.0);
-        QCOMPARE(axis->min(), 8.0);
-        end->setValue(2); // below the start: end set back
-        QCOMPARE(end->value(), 10.0);
-        QCOMPARE(axis->max(), 10.0);
+        end->setValue(2); // below the start: the end waits
+        QCOMPARE(end->value(), 2.0);
+        QVERIFY(!InputMark(end).isEmpty());
+        QCOMPARE(axis->max(), 80.0);
+        start->setValue(8); // the same start again: still no room
+        QVERIFY(!InputMark(end).isEmpty());
+        start->setValue(1);
+        QCOMPARE(axis->min(), 1.0);
+        QCOMPARE(axis->max(), 2.0);
+        QCOMPARE(InputMark(end), QString());
         QCOMPARE(f.points().size(), 112); // bounds never touch the series
+
+        // A bound waiting on one axis stays while the other axis' bounds change.
+        end->setValue(-5);
+        QVERIFY(!InputMark(end).isEmpty());
+        TDecimalSpinBox *other = isX ? f.page->sedYEnd : f.page->sedXEnd;
+        other->setValue(30);
+        QCOMPARE(end->value(), -5.0);
+        QVERIFY(!InputMark(end).isEmpty());
     }
 
     void boundsAcrossRebuildAndZoomFull()
@@ -540,27 +715,40 @@ private slots:
         QCOMPARE(f.page->axisX()->min(), 20.0);
         QCOMPARE(f.page->axisX()->max(), 60.0);
         QCOMPARE(f.page->axisY()->max(), 30.0);
+        f.page->sedYStart->setValue(40); // waits for a Y end above it
+        QVERIFY(!InputMark(f.page->sedYStart).isEmpty());
+        auto boxesShowAxes = [&] {
+            QCOMPARE(f.page->sedXStart->value(), inForce(f.page->axisX()->min()));
+            QCOMPARE(f.page->sedXEnd->value(), inForce(f.page->axisX()->max()));
+            QCOMPARE(f.page->sedYStart->value(), inForce(f.page->axisY()->min()));
+            QCOMPARE(f.page->sedYEnd->value(), inForce(f.page->axisY()->max()));
+            for (TDecimalSpinBox *box :
+                 {f.page->sedXStart, f.page->sedXEnd, f.page->sedYStart, f.page->sedYEnd})
+                QCOMPARE(InputMark(box), QString());
+        };
 
-        // A rebuild switches the bounds off but shows their stored values.
+        // A rebuild switches the bounds off; the boxes show the full ranges now in force.
         f.page->cbxChartLabels->setCurrentIndex(2);
         QVERIFY(f.page->axisX()->min() <= 1 && f.page->axisX()->max() >= 112);
         QVERIFY(f.page->axisY()->max() >= 112);
-        QCOMPARE(f.page->sedXStart->value(), 20.0);
-        QCOMPARE(f.page->sedXEnd->value(), 60.0);
-        QCOMPARE(f.page->sedYEnd->value(), 30.0);
-        QCOMPARE(f.page->sedYStart->value(), 0.0);
         const TChartExtent &ext = f.page->extent();
         QVERIFY(!ext.UseXMin && !ext.UseXMax && !ext.UseYMin && !ext.UseYMax);
-        QCOMPARE(ext.XMin, 20.0);
-        QCOMPARE(ext.XMax, 60.0);
+        boxesShowAxes();
 
-        // "Zoom full" drops the bounds; the spin edits keep their values.
+        // "Zoom full" drops the bounds, and the boxes follow.
         f.page->sedXEnd->setValue(70);
         QCOMPARE(f.page->axisX()->max(), 70.0);
+        QCOMPARE(f.page->sedXEnd->value(), 70.0);
+        f.page->sedXStart->setValue(90); // waiting
         f.page->mnuFullZoom->trigger();
         QVERIFY(f.page->axisX()->max() >= 112);
-        QCOMPARE(f.page->sedXEnd->value(), 70.0);
+        boxesShowAxes();
         QCOMPARE(f.points().size(), 112);
+
+        // A change of property rebuilds with new ranges, shown too.
+        f.page->cbxYAxis->setCurrentIndex(cpBoilingPoint);
+        QVERIFY(f.page->axisY()->max() > 5000);
+        boxesShowAxes();
     }
 
     void boundBeyondData()
@@ -723,7 +911,7 @@ private slots:
                 if (step.labels != cmNone)
                     expected.append(s->MarkText(p));
             }
-            QCOMPARE(s->Line->count(), s->Points.size());
+            QCOMPARE(s->Line->count(), s->Points.size() - red); // through known values only
             QCOMPARE(s->Marks->count(), s->Points.size() - red);
             QCOMPARE(s->UnknownMarks->count(), red);
             QStringList texts;

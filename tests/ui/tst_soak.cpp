@@ -791,20 +791,26 @@ QString TestSoak::checkInvariants()
             bool yKnown = TChartPage::ChartValueKnown(y, n);
             if (x == cpBoilingPoint && y == cpElectronicAffinity)
                 yKnown = TChartPage::ChartValue(y, n) != 0.0;
-            else if (x == cpBoilingPoint && y == cpFirstIonisation)
-                yKnown = true;
-            if (!unknownShown && !(TChartPage::ChartValueKnown(x, n) && yKnown))
+            // Against the boiling point every first ionisation energy is taken, known or not.
+            const bool xKnown = TChartPage::ChartValueKnown(x, n);
+            const bool taken = (x == cpBoilingPoint && y == cpFirstIonisation) ? xKnown : xKnown && yKnown;
+            if (!unknownShown && !taken)
                 continue;
+            // An unknown value is no number: "?" (its point lies on the plot's edge).
             expected << QStringLiteral("%1(%2,%3)")
                             .arg(n)
-                            .arg(TChartPage::ChartValue(x, n))
-                            .arg(TChartPage::ChartValue(y, n));
+                            .arg(xKnown ? QString::number(TChartPage::ChartValue(x, n)) : QStringLiteral("?"))
+                            .arg(yKnown ? QString::number(TChartPage::ChartValue(y, n))
+                                        : QStringLiteral("?"));
         }
         if (!series) {
             wrong << QStringLiteral("the chart has no series");
         } else {
             for (const TChartPoint &p : series->Points)
-                shown << QStringLiteral("%1(%2,%3)").arg(p.Number).arg(p.X).arg(p.Y);
+                shown << QStringLiteral("%1(%2,%3)")
+                             .arg(p.Number)
+                             .arg(p.XKnown ? QString::number(p.X) : QStringLiteral("?"))
+                             .arg(p.YKnown ? QString::number(p.Y) : QStringLiteral("?"));
             int drawn = 0;
             for (QtCharts::QScatterSeries *marks : {series->Marks.data(), series->UnknownMarks.data()})
                 if (marks)

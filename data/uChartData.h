@@ -1,0 +1,90 @@
+#pragma once
+// What the property chart plots, without any window: the values of the chart's properties,
+// the categories, the choice of points (range, categories, filters and the rules for
+// unknown values) and the axis maths (tick interval and full range of an axis).
+#include "data/uElements.h"
+#include "data/uRange.h"
+
+#include <QVector>
+
+#include <array>
+
+class TElemList;
+
+// Items of the X and Y property lists. Items 1..7 have the ordinals of the matching
+// TPropertyId.
+enum TChartProperty {
+    cpAtomicNumber = 0,
+    cpMass,
+    cpMeltingPoint,
+    cpBoilingPoint,
+    cpElectronicAffinity,
+    cpCovalentRadius,
+    cpVanDerWaalsRadius,
+    cpFirstIonisation,
+};
+constexpr int ChartPropertyCount = 8;
+// Items of the category list: the blocks s, p, d, f, then the nine families.
+constexpr int ChartCategoryCount = 13;
+using TChartCategories = std::array<bool, ChartCategoryCount>;
+
+// The value plotted for an element (the atomic number for item 0, else the property
+// table's value) and whether it counts as known; 0 and false for an item outside the list.
+double ChartValue(int property, const TElement &e);
+bool ChartValueKnown(int property, const TElement &e);
+// Whether the element belongs to the category (false outside the list).
+bool InChartCategory(int category, const TElement &e);
+// Whether the element is in the range selection and in one of the checked categories.
+bool InChartSelection(const TElement &e, const TRange &range, const TChartCategories &categories);
+
+// How one element's values enter the chart for a pair of properties.
+struct TChartValueRule {
+    bool Taken = false; // plotted although "Show atoms with unknown value" is off
+    bool XKnown = false;
+    bool YKnown = false;
+};
+TChartValueRule ChartValueRule(int x, int y, const TElement &e);
+
+struct TChartQuery {
+    int X = cpAtomicNumber; // property items
+    int Y = cpAtomicNumber;
+    TChartCategories Categories{};
+    bool ApplyFilters = false; // leave out the elements the filters hide
+    bool ShowUnknown = false;  // also the elements whose values are not both known
+};
+
+// One point as chosen, before it is drawn: a coordinate that is not known holds the stored
+// value, which is no number to plot.
+struct TChartValuePoint {
+    int Number = 0;
+    double X = 0.0;
+    double Y = 0.0;
+    bool XKnown = true;
+    bool YKnown = true;
+};
+
+// The points of the chart in atomic-number order: every element of the list in the range
+// and in a checked category, passing the filters when they apply, whose values the rule
+// takes (or every one with ShowUnknown). Empty for a property outside the list.
+QVector<TChartValuePoint> SelectChartPoints(const TElemList &list, const TRange &range,
+                                            const TChartQuery &query);
+
+// Distance between axis ticks: the smallest of 1, 2 or 5 times a power of ten that gives at
+// most maxTicks intervals over the span; 1 for an empty span or no ticks.
+double NiceInterval(double span, int maxTicks);
+
+// The data of one axis (over its known values; Any false when there is none) and the user
+// bounds switched on for it.
+struct TAxisInput {
+    bool Any = false;
+    double DataMin = 0.0, DataMax = 0.0;
+    bool UseMin = false, UseMax = false;
+    double Min = 0.0, Max = 0.0;
+};
+struct TAxisSpan {
+    double Lo = 0.0, Hi = 1.0;
+};
+// The full extent of an axis: the data range with a margin of 3 % of its span on either
+// side (half a span around a single value), then the bounds switched on. Never empty or
+// inverted.
+TAxisSpan AxisRange(const TAxisInput &input);
