@@ -3,6 +3,8 @@
 #include "base/uDebug.h"
 #include "base/uIconManager.h"
 #include "base/uInit.h"
+#include "base/uManual.h"
+#include "base/uPictures.h"
 #include "base/uVersion.h"
 #include "data/uElemListClass.h"
 
@@ -49,6 +51,21 @@ void onQuitSignal(int)
     errno = savedErrno;
 }
 
+// What the installation provides, at vlHigh: whoever checks an installed or unpacked
+// package sees where the program found its files.
+void logInstallation()
+{
+    if (!DebugPasses(vlHigh))
+        return;
+    DebugLog(QStringLiteral("Manual path is: ") + ManualPath(), vlHigh);
+    const QString pictures = InstalledPicturesDir();
+    QString normalised;
+    if (ExpandPath(pictures, normalised) == epDirectory)
+        DebugLog(QStringLiteral("Installed pictures path is: ") + normalised, vlHigh);
+    else
+        DebugLog(QStringLiteral("Installed pictures path is missing: ") + pictures, vlHigh);
+}
+
 } // namespace
 
 void PrepareProcess()
@@ -56,6 +73,10 @@ void PrepareProcess()
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // A log reader that went away must not end the program (write errors are ignored).
     std::signal(SIGPIPE, SIG_IGN);
+    // The log's threshold for this run, for diagnosing an installation.
+    const QString level = qEnvironmentVariable("QUELVARA_LOG_LEVEL");
+    if (!level.isEmpty() && !VerboseLevelFromName(level, VerboseLevel))
+        DebugLog(QStringLiteral("W QUELVARA_LOG_LEVEL is none, low, high or full, not ") + level, vlLow);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -87,12 +108,14 @@ QString InstallTranslators(const QLocale &locale)
     const QString language = own->language();
     gOwnTranslator = own.release();
     QCoreApplication::installTranslator(gOwnTranslator);
+    DebugLog(QStringLiteral("Translation is: ") + gOwnTranslator->filePath(), vlHigh);
     // Qt's own texts (standard buttons, file dialogs) from the system's Qt translations.
     auto qt = std::make_unique<QTranslator>(app);
     if (!language.isEmpty() &&
         qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
         gQtTranslator = qt.release();
         QCoreApplication::installTranslator(gQtTranslator);
+        DebugLog(QStringLiteral("Qt translation is: ") + gQtTranslator->filePath(), vlHigh);
     }
     return language;
 }
@@ -143,6 +166,7 @@ int RunStartupSteps()
         --LogIndent;
         return status;
     }
+    logInstallation();
     EndStep();
 
     BeginStep(QStringLiteral("-- Initializing icons..."));

@@ -9,8 +9,7 @@
 #
 # The build turns each .ts into a .qm (lrelease, target quelvara_translations; rebuilt when
 # the .ts changes) and embeds it in the program as :/translations/quelvara_<lang>.qm, so the
-# program needs no install path to find it. The .qm files are installed as well, under
-# share/quelvara/translations.
+# program needs no install path to find it; nothing of them is installed.
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 
 file(GLOB QUELVARA_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/quelvara_*.ts)
@@ -38,5 +37,3 @@ add_custom_target(quelvara_lupdate
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Updating the translation sources from the code"
   VERBATIM)
-
-install(FILES ${QUELVARA_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quelvara/translations)

@@ -17,3 +17,5 @@ for cfg in build-test:-DQUELVARA_SANITIZE=OFF build-asan:-DQUELVARA_SANITIZE=ON;
 done
 # Every fuzz target for 30 seconds; a crash, hang or sanitizer report fails the run.
 bash tools/fuzz.sh 30
+# The Debian package: lintian, then the unpacked program.
+bash tools/test-package.sh
