@@ -5,6 +5,7 @@
 #include "base/uInit.h"
 #include "base/uManual.h"
 #include "base/uPictures.h"
+#include "base/uQtCompat.h"
 #include "base/uVersion.h"
 #include "data/uElemListClass.h"
 
@@ -79,8 +80,7 @@ void PrepareProcess()
         DebugLog(QStringLiteral("W QUELVARA_LOG_LEVEL is none, low, high or full, not ") + level, vlLow);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    EnableHighDpi();
 }
 
 QString InstallTranslators(const QLocale &locale)
@@ -112,7 +112,7 @@ QString InstallTranslators(const QLocale &locale)
     // Qt's own texts (standard buttons, file dialogs) from the system's Qt translations.
     auto qt = std::make_unique<QTranslator>(app);
     if (!language.isEmpty() &&
-        qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        qt->load(QStringLiteral("qtbase_") + language, QtLibraryPath(QLibraryInfo::TranslationsPath))) {
         gQtTranslator = qt.release();
         QCoreApplication::installTranslator(gQtTranslator);
         DebugLog(QStringLiteral("Qt translation is: ") + gQtTranslator->filePath(), vlHigh);
@@ -138,7 +138,7 @@ bool InstallQuitSignals()
         char buffer[16];
         while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;

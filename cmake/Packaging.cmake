@@ -53,7 +53,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries the program links (Qt, the C and C++ run-times) with the versions they
 # need, found by dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "oxygen-icon-theme, qttranslations5-l10n, xdg-utils")
+# Qt's own translations (the standard dialogs in the user's language) of the Qt built against.
+if(QUELVARA_QT STREQUAL "6")
+  set(QUELVARA_QT_TRANSLATIONS_PACKAGE qt6-translations-l10n)
+else()
+  set(QUELVARA_QT_TRANSLATIONS_PACKAGE qttranslations5-l10n)
+endif()
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "oxygen-icon-theme, ${QUELVARA_QT_TRANSLATIONS_PACKAGE}, xdg-utils")
 # The first line is the summary; the others are the long description (Debian: at most 80
 # characters a line).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "study the chemical elements on a periodic table")

@@ -120,13 +120,12 @@ bool ApplyRangeItems(TRange &selection, const QString &text)
     if (!logging)
         return applyRangeItemsQuietly(selection, text);
     QVector<TPendingStep> pending;
-    pending.reserve(std::min(text.size() / 2 + 1, 1024)); // an item and its ';' take two characters
+    pending.reserve(std::min(int(text.size() / 2 + 1), 1024)); // an item and its ';' take two characters
     bool result = true;
     int offset = 0;
     for (;;) {
         if (logging)
-            DebugLog(QStringLiteral("-- Applying new range: \"") + text.midRef(offset) +
-                         QStringLiteral("\"..."),
+            DebugLog(QStringLiteral("-- Applying new range: \"") + text.mid(offset) + QStringLiteral("\"..."),
                      vlLow);
         ++LogIndent;
         int i = offset;

@@ -5,7 +5,9 @@
 # prefix, manual, translation and pictures folder below that root and end with status 0 on
 # SIGTERM. Any finding fails the run.
 #
-#     bash tools/test-package.sh            (BUILD_DIR=DIR moves the build; default build-deb)
+#     bash tools/test-package.sh [CMAKE OPTIONS]
+# BUILD_DIR=DIR moves the build (default build-deb); the options are given to cmake, for
+# example -DQUELVARA_QT=6 for the package built against Qt 6.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${BUILD_DIR:-build-deb}
@@ -16,7 +18,7 @@ fail() {
     exit 1
 }
 
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUELVARA_TESTS=OFF
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUELVARA_TESTS=OFF "$@"
 cmake --build "$dir" -j"$jobs"
 rm -f "$dir"/quelvara_*.deb
 (cd "$dir" && cpack -G DEB)

@@ -19,3 +19,5 @@ done
 bash tools/fuzz.sh 30
 # The Debian package: lintian, then the unpacked program.
 bash tools/test-package.sh
+# The suite and the package built against Qt 6.
+bash tools/test-qt6.sh

@@ -13,6 +13,8 @@
 #include <QVector>
 #include <QtCharts/qchartglobal.h>
 
+#include "base/uQtCompat.h"
+
 #include <array>
 
 class QAction;

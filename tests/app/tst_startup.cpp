@@ -97,7 +97,9 @@ private slots:
         const int ready = first.lines.indexOf("-- Application is now ready and running...");
         QVERIFY(ready >= 0 && ready + 2 < first.lines.size());
         const QRegularExpression version(
-            "^ {9}Main: Version: 0\\.90\\.16-223 alpha QT 5-Linux-\\S+ \\(\\d{4}-\\d\\d-\\d\\d\\)$");
+            QStringLiteral(
+                "^ {9}Main: Version: 0\\.90\\.16-223 alpha QT %1-Linux-\\S+ \\(\\d{4}-\\d\\d-\\d\\d\\)$")
+                .arg(QT_VERSION_MAJOR));
         QVERIFY2(version.match(first.lines[ready + 1]).hasMatch(), qPrintable(first.lines[ready + 1]));
         const QRegularExpression compiler("^ {9}Main: Compiler: \\S+ \\d+\\.\\d+\\.\\d+ / Qt " +
                                           QRegularExpression::escape(QT_VERSION_STR) +
@@ -211,7 +213,8 @@ private slots:
         const QStringList paths = {
             "-- Initializing paths...",
             "      Found prefix: " + prefix,
-            "      Manual path is: " + QDir::cleanPath(QStringLiteral(QUELVARA_SOURCE_DIR "/doc/manual.html")),
+            "      Manual path is: " +
+                QDir::cleanPath(QStringLiteral(QUELVARA_SOURCE_DIR "/doc/manual.html")),
             "      Installed pictures path is missing: " + prefix + "share/quelvara/pics/",
             "-- Ok",
             "-- Initializing icons...",
@@ -235,8 +238,9 @@ private slots:
         QVERIFY2(other.finished && other.status == 0, qPrintable(other.diag()));
         QCOMPARE(other.lines.first(),
                  QStringLiteral("! WARNING: QUELVARA_LOG_LEVEL is none, low, high or full, not loud"));
-        QVERIFY2(inOrder(other.lines, {"Quelvara starting...", "-- Initializing paths...", "-- Ok"}, &missing),
-                 qPrintable(missing + "\n" + other.diag()));
+        QVERIFY2(
+            inOrder(other.lines, {"Quelvara starting...", "-- Initializing paths...", "-- Ok"}, &missing),
+            qPrintable(missing + "\n" + other.diag()));
         QVERIFY2(!other.raw.contains("Found prefix: "), qPrintable(other.diag()));
     }
 };

@@ -6,6 +6,7 @@
 #include "testprogram.h"
 
 #include "base/uConsoleLog.h"
+#include "base/uQtCompat.h"
 #include "app/uStartup.h"
 #include "data/uElemListClass.h"
 #include "data/uElements.h"
@@ -58,7 +59,7 @@ QVector<TMessage> readTs(const QString &fileName, QString *error)
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        const QStringRef name = xml.name();
+        const auto name = xml.name();
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
@@ -210,7 +211,8 @@ private slots:
 
     void qtOwnTextsInFrench()
     {
-        const QString qtFile = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm");
+        const QString qtFile =
+            QtLibraryPath(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm");
         if (!QFileInfo::exists(qtFile))
             QSKIP("Qt's French translation is not installed (Debian: qttranslations5-l10n)");
         QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
@@ -347,7 +349,7 @@ private slots:
     // the code dropped): after adding texts, run tools/update-translations.sh and translate.
     void catalogueMatchesTheCode()
     {
-        const QString lupdate = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+        const QString lupdate = QtLibraryPath(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
         if (!QFileInfo(lupdate).isExecutable())
             QSKIP("lupdate is not installed (Debian: qttools5-dev-tools)");
         const QString fresh = m_tmp.path() + QStringLiteral("/fresh_fr.ts");
