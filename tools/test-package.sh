@@ -73,9 +73,11 @@ run_unpacked() {
         fail "$lang: the log does not end with its last line: $(cat "$log")"
 }
 
-# The log holds the line `text` (time stamp and indentation removed).
+# The log holds the line `text` (time stamp and indentation removed). grep reads all of
+# its input: with -q it could stop early and fail sed with SIGPIPE (pipefail).
 logged() {
-    sed 's/^\[[0-9:]*\] *//' "$2" | grep -qxF -- "$1" || fail "$(basename "$2"): no line '$1' in: $(cat "$2")"
+    sed 's/^\[[0-9:]*\] *//' "$2" | grep -xF -- "$1" >/dev/null ||
+        fail "$(basename "$2"): no line '$1' in: $(cat "$2")"
 }
 
 for lang in C.UTF-8 fr_FR.UTF-8; do
