@@ -3,6 +3,9 @@
 #include "base/uDebug.h"
 #include "base/uIconManager.h"
 #include "base/uInit.h"
+#include "base/uManual.h"
+#include "base/uPictures.h"
+#include "base/uQtCompat.h"
 #include "base/uVersion.h"
 #include "data/uElemListClass.h"
 
@@ -54,6 +57,21 @@ void onQuitSignal(int)
     errno = savedErrno;
 }
 
+// What the installation provides, at vlHigh: whoever checks an installed or unpacked
+// package sees where the program found its files.
+void logInstallation()
+{
+    if (!DebugPasses(vlHigh))
+        return;
+    DebugLog(QStringLiteral("Manual path is: ") + ManualPath(), vlHigh);
+    const QString pictures = InstalledPicturesDir();
+    QString normalised;
+    if (ExpandPath(pictures, normalised) == epDirectory)
+        DebugLog(QStringLiteral("Installed pictures path is: ") + normalised, vlHigh);
+    else
+        DebugLog(QStringLiteral("Installed pictures path is missing: ") + pictures, vlHigh);
+}
+
 } // namespace
 
 void PrepareProcess()
@@ -68,10 +86,13 @@ void PrepareProcess()
     sigemptyset(&brokenPipe.sa_mask);
     brokenPipe.sa_flags = SA_RESTART;
     ::sigaction(SIGPIPE, &brokenPipe, nullptr);
+    // The log's threshold for this run, for diagnosing an installation.
+    const QString level = qEnvironmentVariable("QUELVARA_LOG_LEVEL");
+    if (!level.isEmpty() && !VerboseLevelFromName(level, VerboseLevel))
+        DebugLog(QStringLiteral("W QUELVARA_LOG_LEVEL is none, low, high or full, not ") + level, vlLow);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    EnableHighDpi();
 }
 
 QString InstallTranslators(const QLocale &locale)
@@ -103,14 +124,16 @@ QString InstallTranslators(const QLocale &locale)
     const QString language = own->language();
     gOwnTranslator = own.release();
     QCoreApplication::installTranslator(gOwnTranslator);
+    DebugLog(QStringLiteral("Translation is: ") + gOwnTranslator->filePath(), vlHigh);
     if (!found)
         return language; // Qt's own texts are English already
     // Qt's own texts (standard buttons, file dialogs) from the system's Qt translations.
     auto qt = std::make_unique<QTranslator>(app);
     if (!language.isEmpty() &&
-        qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        qt->load(QStringLiteral("qtbase_") + language, QtLibraryPath(QLibraryInfo::TranslationsPath))) {
         gQtTranslator = qt.release();
         QCoreApplication::installTranslator(gQtTranslator);
+        DebugLog(QStringLiteral("Qt translation is: ") + gQtTranslator->filePath(), vlHigh);
     }
     return language;
 }
@@ -133,7 +156,7 @@ bool InstallQuitSignals()
         char buffer[16];
         while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;
@@ -161,6 +184,7 @@ int RunStartupSteps()
         --LogIndent;
         return status;
     }
+    logInstallation();
     EndStep();
 
     BeginStep(QStringLiteral("-- Initializing icons..."));

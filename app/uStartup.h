@@ -7,7 +7,10 @@
 // Before the application object exists: line-buffered standard output (the log is read
 // as it comes) whose write errors never stop the program (SIGPIPE is caught, not ignored,
 // so that programs started from here get its default action back), no GLX probe on X11
-// unless the user chose one, high-DPI scaling and pixmaps.
+// unless the user chose one, high-DPI scaling and pixmaps. The environment variable
+// QUELVARA_LOG_LEVEL ("none", "low", "high", "full") sets the log's threshold for the run;
+// at "high" start-up also logs the prefix, the manual, the translations and the installed
+// pictures directory it found.
 void PrepareProcess();
 
 // Right after the application object exists: the texts in the user's language. The

@@ -63,6 +63,21 @@ bool DebugPasses(TVerboseLevel level)
     return DebugRank(level) <= DebugRank(VerboseLevel);
 }
 
+bool VerboseLevelFromName(const QString &name, TVerboseLevel &level)
+{
+    static const struct {
+        const char *Name;
+        TVerboseLevel Level;
+    } kNames[] = {{"none", vlNone}, {"low", vlLow}, {"high", vlHigh}, {"full", vlFull}};
+    for (const auto &entry : kNames) {
+        if (name.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0) {
+            level = entry.Level;
+            return true;
+        }
+    }
+    return false;
+}
+
 void DebugWrite(const QString &text, TVerboseLevel level)
 {
     if (!DebugPasses(level))

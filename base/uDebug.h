@@ -12,6 +12,9 @@ extern int LogIndent;              // nesting depth; callers pair every +1 with 
 // Rank used for every level comparison (vlNone 0, vlLow 1, vlHigh 2, vlFull and others 4).
 int DebugRank(TVerboseLevel level);
 bool DebugPasses(TVerboseLevel level);
+// The threshold called `name`: "none", "low", "high" or "full", in any case. False, with
+// `level` unchanged, for any other text.
+bool VerboseLevelFromName(const QString &name, TVerboseLevel &level);
 
 void DebugWrite(const QString &text, TVerboseLevel level);
 void DebugLog(const QString &text, TVerboseLevel level);

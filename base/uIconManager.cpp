@@ -2,6 +2,7 @@
 
 #include "base/uDebug.h"
 #include "base/uInit.h"
+#include "base/uQtCompat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -309,7 +310,10 @@ public:
     {
         return QSize(IconSize, IconSize).scaled(size, Qt::KeepAspectRatio).boundedTo(QSize(IconSize, IconSize));
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) const override { return {QSize(IconSize, IconSize)}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) QUELVARA_ICON_ENGINE_CONST override
+    {
+        return {QSize(IconSize, IconSize)};
+    }
     QIconEngine *clone() const override { return new TLazyIconEngine(FEntry); }
     QString key() const override { return QStringLiteral("TLazyIconEngine"); }
     void virtual_hook(int id, void *data) override

@@ -213,11 +213,27 @@ QString SearchPictureIn(const QString &directory, const QString &symbol)
     return result;
 }
 
+QString InstalledPicturesDir()
+{
+    if (InstallPrefix.isEmpty())
+        return QString();
+    QString dir = InstallPrefix;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + QStringLiteral("share/quelvara/pics/");
+}
+
 QStringList PictureDirectories()
 {
-    return {PicturesDir, GetProgramDir() + QStringLiteral("../pics"),
-            SystemPath(QStringLiteral("/usr/share/quelvara/pics/")),
-            SystemPath(QStringLiteral("/usr/local/share/quelvara/pics/"))};
+    QStringList dirs{PicturesDir, GetProgramDir() + QStringLiteral("../pics"),
+                     SystemPath(QStringLiteral("/usr/share/quelvara/pics/")),
+                     SystemPath(QStringLiteral("/usr/local/share/quelvara/pics/"))};
+    // A program installed or unpacked below another prefix (/opt/quelvara, a package's
+    // files extracted for a test) finds the pictures installed with it.
+    const QString installed = InstalledPicturesDir();
+    if (!installed.isEmpty())
+        dirs << installed;
+    return dirs;
 }
 
 QString GetPicturePath(const QString &symbol)

@@ -14,9 +14,12 @@
 // of the directory; symbolic links among the names are followed anew every time.
 QString SearchPictureIn(const QString &directory, const QString &symbol);
 
+// The pictures installed with the program: InstallPrefix + "share/quelvara/pics/", or an
+// empty text before InitPaths has found the prefix.
+QString InstalledPicturesDir();
 // The directories searched, in order: the user's pictures directory, the program's
 // directory + "../pics", /usr/share/quelvara/pics/ and /usr/local/share/quelvara/pics/ (the
-// last two below the system root of uInit).
+// two below the system root of uInit), then InstalledPicturesDir() when it is known.
 QStringList PictureDirectories();
 
 // The normalised path of the first picture found in PictureDirectories(), or an empty

@@ -10,15 +10,11 @@ const TVerRec ProgramVersion = {0, 90, 16, 223, vsAlpha};
 
 const char *const GuiBackendNames[GuiBackendCount] = {
     "GTK 1", "GTK 2", "GTK 3", "Win32/Win64", "WinCE",        "Carbon", "QT 4",
-    "QT 5",  "fpGUI", "NoGUI", "Cocoa",       "Custom Drawn", "MUI"};
+    "QT 5",  "fpGUI", "NoGUI", "Cocoa",       "Custom Drawn", "MUI",    "QT 6"};
 
 int RunningGuiBackend()
 {
-#if QT_VERSION_MAJOR == 5
-    return 7;
-#else
-    return 6;
-#endif
+    return QT_VERSION_MAJOR >= 6 ? 13 : 7;
 }
 
 QString GetVersionText(const TVerRec &version)

@@ -16,12 +16,12 @@ struct TVerRec {
 extern const TVerRec ProgramVersion; // 0.90.16-223 alpha
 
 // Display names of the GUI back ends, indexed by platform identifier; the program runs on
-// RunningGuiBackend ("QT 5").
-constexpr int GuiBackendCount = 13;
+// RunningGuiBackend ("QT 5", or "QT 6" when built against Qt 6).
+constexpr int GuiBackendCount = 14;
 extern const char *const GuiBackendNames[GuiBackendCount];
 int RunningGuiBackend();
 
-// "0.90.16-223 alpha QT 5"; "1.2.3-4RC QT 5"; "1.2.3-4 QT 5".
+// "0.90.16-223 alpha QT 5"; "1.2.3-4RC QT 5"; "1.2.3-4 QT 5" ("QT 6" in a Qt 6 build).
 QString GetVersionText(const TVerRec &version);
 
 QString GetOSName();          // operating system built for: "Linux"

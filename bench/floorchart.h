@@ -2,6 +2,8 @@
 // The floor of a chart rebuild: a bare QChart in a QChartView with two value axes, rebuilt
 // directly from given points and labels (one scatter series and one text item per label),
 // the least Qt Charts needs to show the same points with their names.
+#include "base/uQtCompat.h"
+
 #include <QGraphicsSimpleTextItem>
 #include <QPointF>
 #include <QStringList>

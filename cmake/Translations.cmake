@@ -15,14 +15,13 @@
 #
 # The build turns each .ts into a .qm (lrelease, target quelvara_translations; rebuilt when
 # the .ts changes) and embeds it in the program as :/translations/quelvara_<lang>.qm, so the
-# program needs no install path to find it. The .qm files are installed as well, under
-# share/quelvara/translations.
-find_package(Qt5LinguistTools 5.15 REQUIRED)
+# program needs no install path to find it; nothing of them is installed.
+find_package(Qt${QUELVARA_QT} ${QUELVARA_QT_MIN} REQUIRED COMPONENTS LinguistTools)
 
 file(GLOB QUELVARA_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/quelvara_*.ts)
 set(QUELVARA_QM_DIR ${PROJECT_BINARY_DIR}/translations)
 set_source_files_properties(${QUELVARA_TS_FILES} PROPERTIES OUTPUT_LOCATION ${QUELVARA_QM_DIR})
-qt5_add_translation(QUELVARA_QM_FILES ${QUELVARA_TS_FILES} OPTIONS -silent)
+qt_add_translation(QUELVARA_QM_FILES ${QUELVARA_TS_FILES} OPTIONS -silent)
 add_custom_target(quelvara_translations DEPENDS ${QUELVARA_QM_FILES})
 
 # The resource file lists the .qm files by name, next to them in the build tree; it is only
@@ -35,14 +34,12 @@ endforeach()
 string(APPEND qrc "  </qresource>\n</RCC>\n")
 file(WRITE ${QUELVARA_QM_DIR}/translations.qrc.new "${qrc}")
 configure_file(${QUELVARA_QM_DIR}/translations.qrc.new ${QUELVARA_QM_DIR}/translations.qrc COPYONLY)
-qt5_add_resources(QUELVARA_QM_RESOURCES ${QUELVARA_QM_DIR}/translations.qrc)
+qt_add_resources(QUELVARA_QM_RESOURCES ${QUELVARA_QM_DIR}/translations.qrc)
 target_sources(quelvara_core PRIVATE ${QUELVARA_QM_RESOURCES})
 
 add_custom_target(quelvara_lupdate
-  COMMAND ${CMAKE_COMMAND} -E env LUPDATE=$<TARGET_FILE:Qt5::lupdate>
+  COMMAND ${CMAKE_COMMAND} -E env LUPDATE=$<TARGET_FILE:Qt${QUELVARA_QT}::lupdate>
           bash ${PROJECT_SOURCE_DIR}/tools/update-translations.sh
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Updating the translation sources from the code"
   VERBATIM)
-
-install(FILES ${QUELVARA_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quelvara/translations)

@@ -37,7 +37,7 @@ bool kindKeyIndex(const QString &k, int *index)
 {
     if (k.size() < 5 || k.size() > 14 || !k.startsWith(QLatin1String("Kind"), Qt::CaseInsensitive))
         return false;
-    const QStringRef digits = k.midRef(4);
+    const QStringView digits = QStringView(k).mid(4);
     for (QChar c : digits)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;

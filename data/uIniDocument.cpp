@@ -781,7 +781,7 @@ bool IniDocument::setValue(const QString &section, const QString &key, const QSt
     header.Key = name;
     header.Raw = '[' + oneLine(name) + ']';
     const int block = int(FBlocks.size());
-    FBlocks.push_back({-1 - FExtra.size(), FData.size()});
+    FBlocks.push_back({-1 - int(FExtra.size()), int(FData.size())});
     FExtra.append(header);
     group = addGroup(sectionHash, block, &fs);
     Insertion &ins = FInsertions[block];

@@ -145,7 +145,7 @@ bool applyRangeItemsStepwise(TRange &selection, const QString &text, bool loggin
                              QVector<TRangeFailure> *failures)
 {
     QVector<TPendingStep> pending;
-    pending.reserve(std::min(text.size() / 2 + 1, 1024)); // an item and its ';' take two characters
+    pending.reserve(std::min(int(text.size() / 2 + 1), 1024)); // an item and its ';' take two characters
     bool result = true;
     bool logged = true; // the current step's start was logged
     int offset = 0;

@@ -18,3 +18,7 @@ for preset in dev dev-asan dev-core; do
 done
 # Every fuzz target for 30 seconds; a crash, hang or sanitizer report fails the run.
 bash tools/fuzz.sh 30
+# The Debian package: lintian, then the unpacked program.
+bash tools/test-package.sh
+# The suite and the package built against Qt 6.
+bash tools/test-qt6.sh

@@ -210,7 +210,7 @@ namespace {
 // chart compute the series' geometry again.
 void replacePoints(QXYSeries *series, const QVector<QPointF> &points)
 {
-    const QVector<QPointF> old = series->pointsVector();
+    const QVector<QPointF> old = SeriesPoints(*series);
     bool same = old.size() == points.size();
     for (int i = 0; same && i < points.size(); ++i)
         same = old[i].x() == points[i].x() && old[i].y() == points[i].y();
@@ -1173,6 +1173,10 @@ bool TChartPage::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         hideToolTip();
         FPressedPoint = mouse->button() == Qt::LeftButton ? PointAt(mouse->pos()) : -1;
+        // Where the scene has no item there is nothing for the view to press; Qt Charts 6.4
+        // would dereference the missing item.
+        if (!Chart->itemAt(mouse->pos()))
+            return true;
         break;
     }
     case QEvent::MouseButtonRelease: {

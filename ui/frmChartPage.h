@@ -15,6 +15,7 @@
 
 #include "data/uChartData.h"
 #include "ui/uDecimalEdit.h"
+#include "base/uQtCompat.h"
 
 #include <array>
 

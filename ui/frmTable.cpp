@@ -536,7 +536,7 @@ void TTableForm::FormShow()
 
 void TTableForm::btnExitClick()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TTableForm::mnuAboutClick()

@@ -21,7 +21,7 @@ protected:
             QPointer<QWidget> form = static_cast<QWidget *>(watched);
             QTimer::singleShot(0, this, [form] {
                 if (!form || !form->isVisible())
-                    QCoreApplication::quit();
+                    QCoreApplication::exit(0);
             });
         }
         return false;

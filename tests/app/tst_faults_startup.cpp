@@ -7,6 +7,7 @@
 #include "testmain.h"
 #include "testprogram.h"
 
+#include "base/uQtCompat.h"
 #include "faultsupport.h"
 
 #include <QElapsedTimer>
@@ -24,17 +25,18 @@ namespace {
 using testsupport::TRun;
 
 // Runs the program as "nobody" when the test runs as root.
-class TProgram : public QProcess
+class TProgram : public TSetupProcess
 {
 public:
     bool asNobody = false;
 
-protected:
-    void setupChildProcess() override
+    TProgram()
+        : TSetupProcess([this] {
+              if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(faults::NobodyId) != 0 ||
+                               ::setuid(faults::NobodyId) != 0))
+                  ::_exit(97);
+          })
     {
-        if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(faults::NobodyId) != 0 ||
-                         ::setuid(faults::NobodyId) != 0))
-            ::_exit(97);
     }
 };
 

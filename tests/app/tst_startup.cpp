@@ -97,7 +97,9 @@ private slots:
         const int ready = first.lines.indexOf("-- Application is now ready and running...");
         QVERIFY(ready >= 0 && ready + 2 < first.lines.size());
         const QRegularExpression version(
-            "^ {9}Main: Version: 0\\.90\\.16-223 alpha QT 5-Linux-\\S+ \\(\\d{4}-\\d\\d-\\d\\d\\)$");
+            QStringLiteral(
+                "^ {9}Main: Version: 0\\.90\\.16-223 alpha QT %1-Linux-\\S+ \\(\\d{4}-\\d\\d-\\d\\d\\)$")
+                .arg(QT_VERSION_MAJOR));
         QVERIFY2(version.match(first.lines[ready + 1]).hasMatch(), qPrintable(first.lines[ready + 1]));
         const QRegularExpression compiler("^ {9}Main: Compiler: \\S+ \\d+\\.\\d+\\.\\d+ / Qt " +
                                           QRegularExpression::escape(QT_VERSION_STR) +
@@ -194,6 +196,55 @@ private slots:
         QVERIFY(!result.crashed);
         QVERIFY2(result.status == 0, qPrintable(result.diag()));
         QCOMPARE(result.lines.last(), QStringLiteral("-- That's all folks!"));
+    }
+
+    // QUELVARA_LOG_LEVEL sets the log's threshold for the run. At "high" the paths step
+    // also says where the program found its prefix, manual and installed pictures (here
+    // the build tree's: the prefix is the program's directory + "../", the manual the
+    // source tree's); at "none" only the lines logged at every threshold remain; any other
+    // value is reported and the default threshold kept.
+    void logLevelFromEnvironment()
+    {
+        const QString programDir = QFileInfo(QStringLiteral(QUELVARA_EXE)).absolutePath() + "/";
+        const QString prefix = programDir + "../";
+
+        QProcessEnvironment env = environment(newHome());
+        env.insert("QUELVARA_LOG_LEVEL", "high");
+        const TRun high = run(env, endTerm);
+        QVERIFY2(high.finished && high.status == 0, qPrintable(high.diag()));
+        QString missing;
+        const QStringList paths = {
+            "-- Initializing paths...",
+            "      Found prefix: " + prefix,
+            "      Manual path is: " +
+                QDir::cleanPath(QStringLiteral(QUELVARA_SOURCE_DIR "/doc/manual.html")),
+            "      Installed pictures path is missing: " + prefix + "share/quelvara/pics/",
+            "-- Ok",
+            "-- Initializing icons...",
+        };
+        QVERIFY2(inOrder(high.lines, paths, &missing), qPrintable(missing + "\n" + high.diag()));
+
+        env = environment(newHome());
+        env.insert("QUELVARA_LOG_LEVEL", "none");
+        const TRun none = run(env, endTerm);
+        QVERIFY2(none.finished && none.status == 0, qPrintable(none.diag()));
+        QCOMPARE(none.lines.size(), 5);
+        QCOMPARE(none.lines.at(0), QStringLiteral("Quelvara starting..."));
+        QCOMPARE(none.lines.at(1), QStringLiteral("-- Application is now ready and running..."));
+        QVERIFY2(none.lines.at(2).contains("Main: Version: "), qPrintable(none.diag()));
+        QVERIFY2(none.lines.at(3).contains("Main: Compiler: "), qPrintable(none.diag()));
+        QCOMPARE(none.lines.at(4), QStringLiteral("-- That's all folks!"));
+
+        env = environment(newHome());
+        env.insert("QUELVARA_LOG_LEVEL", "loud");
+        const TRun other = run(env, endTerm);
+        QVERIFY2(other.finished && other.status == 0, qPrintable(other.diag()));
+        QCOMPARE(other.lines.first(),
+                 QStringLiteral("! WARNING: QUELVARA_LOG_LEVEL is none, low, high or full, not loud"));
+        QVERIFY2(
+            inOrder(other.lines, {"Quelvara starting...", "-- Initializing paths...", "-- Ok"}, &missing),
+            qPrintable(missing + "\n" + other.diag()));
+        QVERIFY2(!other.raw.contains("Found prefix: "), qPrintable(other.diag()));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "testmain.h"
 #include "testprogram.h"
 
+#include "base/uQtCompat.h"
 #include "app/uStartup.h"
 #include "base/uConsoleLog.h"
 #include "data/uElemListClass.h"
@@ -75,7 +76,7 @@ QVector<TMessage> readTs(const QString &fileName, QString *error)
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        const QStringRef name = xml.name();
+        const auto name = xml.name();
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
@@ -258,7 +259,8 @@ private slots:
 
     void qtOwnTextsInFrench()
     {
-        const QString qtFile = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm");
+        const QString qtFile =
+            QtLibraryPath(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm");
         if (!QFileInfo::exists(qtFile))
             QSKIP("Qt's French translation is not installed (Debian: qttranslations5-l10n)");
         QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
@@ -566,7 +568,7 @@ private slots:
     // the code dropped): after adding texts, run tools/update-translations.sh and translate.
     void catalogueMatchesTheCode()
     {
-        const QString lupdate = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+        const QString lupdate = QtLibraryPath(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
         if (!QFileInfo(lupdate).isExecutable())
             QSKIP("lupdate is not installed (Debian: qttools5-dev-tools)");
         const QString fresh = m_tmp.path() + QStringLiteral("/fresh_fr.ts");

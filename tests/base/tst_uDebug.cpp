@@ -41,6 +41,30 @@ private slots:
         QCOMPARE(log.text().contains(QLatin1String("message")), printed);
     }
 
+    void levelNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("level"); // the level afterwards (vlLow before)
+        QTest::addRow("none") << "none" << true << int(vlNone);
+        QTest::addRow("low") << "low" << true << int(vlLow);
+        QTest::addRow("high") << "high" << true << int(vlHigh);
+        QTest::addRow("full, any case") << "FuLL" << true << int(vlFull);
+        QTest::addRow("empty") << "" << false << int(vlLow);
+        QTest::addRow("number") << "1" << false << int(vlLow);
+        QTest::addRow("blank around") << " high" << false << int(vlLow);
+        QTest::addRow("prefix only") << "hi" << false << int(vlLow);
+    }
+    void levelNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        QFETCH(int, level);
+        TVerboseLevel got = vlLow;
+        QCOMPARE(VerboseLevelFromName(name, got), known);
+        QCOMPARE(int(got), level);
+    }
+
     void lineLayout_data()
     {
         QTest::addColumn<int>("indent");

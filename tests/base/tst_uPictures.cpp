@@ -110,6 +110,51 @@ private slots:
         QCOMPARE(dirs.at(3), systemPics("/usr/local/share/quelvara/pics/"));
     }
 
+    // A program below another prefix (unpacked package, /opt) also searches the pictures
+    // installed below that prefix, after the fixed directories.
+    void installedBelowPrefix_data()
+    {
+        QTest::addColumn<QStringList>("files"); // paths below the root
+        QTest::addColumn<QString>("expected");  // below the root, empty for none
+        QTest::addRow("only there") << QStringList{"/opt/q/share/quelvara/pics/Fe.png"}
+                                    << "/opt/q/bin/../share/quelvara/pics/Fe.png";
+        QTest::addRow("system directory first")
+            << QStringList{"/opt/q/share/quelvara/pics/Fe.jpg", "/usr/local/share/quelvara/pics/Fe.gif"}
+            << "/usr/local/share/quelvara/pics/Fe.gif";
+        QTest::addRow("other prefix") << QStringList{"/opt/other/share/quelvara/pics/Fe.png"} << "";
+    }
+    void installedBelowPrefix()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        QVERIFY(QDir().mkpath(FRoot.path() + QStringLiteral("/opt/q/bin")));
+        QVERIFY(QDir().mkpath(FRoot.path() + QStringLiteral("/opt/q/share/quelvara/pics")));
+        for (const QString &f : files)
+            touch(FRoot.path() + f);
+        const QString saved = InstallPrefix;
+        InstallPrefix = FRoot.path() + QStringLiteral("/opt/q/bin/../");
+        const QString installed = InstalledPicturesDir();
+        const QStringList dirs = PictureDirectories();
+        const QString found = GetPicturePath(QStringLiteral("Fe"));
+        InstallPrefix = saved;
+        QDir(FRoot.path() + QStringLiteral("/opt")).removeRecursively();
+        QCOMPARE(installed, FRoot.path() + QStringLiteral("/opt/q/bin/../share/quelvara/pics/"));
+        QCOMPARE(dirs.size(), 5);
+        QCOMPARE(dirs.last(), installed);
+        QCOMPARE(found, expected.isEmpty() ? QString() : FRoot.path() + expected);
+    }
+
+    void noInstalledDirectoryBeforePrefix()
+    {
+        const QString saved = InstallPrefix;
+        InstallPrefix.clear();
+        const QString installed = InstalledPicturesDir();
+        const int count = PictureDirectories().size();
+        InstallPrefix = saved;
+        QCOMPARE(installed, QString());
+        QCOMPARE(count, 4);
+    }
+
     void searchIn_data()
     {
         QTest::addColumn<QStringList>("files");  // names created in the directory

@@ -9,6 +9,9 @@
 
 Q_DECLARE_METATYPE(TVerRec)
 
+// The back end the program is built for.
+const QString kBackend = QStringLiteral("QT %1").arg(QT_VERSION_MAJOR);
+
 class TestVersion : public QObject
 {
     Q_OBJECT
@@ -17,13 +20,17 @@ private slots:
     {
         QTest::addColumn<TVerRec>("version");
         QTest::addColumn<QString>("text");
-        QTest::addRow("program") << ProgramVersion << "0.90.16-223 alpha QT 5";
-        QTest::addRow("release candidate") << TVerRec{1, 2, 3, 4, vsReleaseCandidate} << "1.2.3-4RC QT 5";
-        QTest::addRow("final") << TVerRec{1, 2, 3, 4, vsFinal} << "1.2.3-4 QT 5";
-        QTest::addRow("beta") << TVerRec{1, 2, 3, 4, vsBeta} << "1.2.3-4 beta QT 5";
-        QTest::addRow("alpha zeros") << TVerRec{0, 0, 0, 0, vsAlpha} << "0.0.0-0 alpha QT 5";
-        QTest::addRow("largest fields") << TVerRec{255, 255, 255, 65535, vsFinal} << "255.255.255-65535 QT 5";
-        QTest::addRow("no leading zeros") << TVerRec{1, 5, 7, 9, vsFinal} << "1.5.7-9 QT 5";
+        QTest::addRow("program") << ProgramVersion << QStringLiteral("0.90.16-223 alpha ") + kBackend;
+        QTest::addRow("release candidate")
+            << TVerRec{1, 2, 3, 4, vsReleaseCandidate} << QStringLiteral("1.2.3-4RC ") + kBackend;
+        QTest::addRow("final") << TVerRec{1, 2, 3, 4, vsFinal} << QStringLiteral("1.2.3-4 ") + kBackend;
+        QTest::addRow("beta") << TVerRec{1, 2, 3, 4, vsBeta} << QStringLiteral("1.2.3-4 beta ") + kBackend;
+        QTest::addRow("alpha zeros") << TVerRec{0, 0, 0, 0, vsAlpha}
+                                     << QStringLiteral("0.0.0-0 alpha ") + kBackend;
+        QTest::addRow("largest fields")
+            << TVerRec{255, 255, 255, 65535, vsFinal} << QStringLiteral("255.255.255-65535 ") + kBackend;
+        QTest::addRow("no leading zeros")
+            << TVerRec{1, 5, 7, 9, vsFinal} << QStringLiteral("1.5.7-9 ") + kBackend;
     }
     void versionText()
     {
@@ -47,7 +54,8 @@ private slots:
                                         "WinCE", "Carbon", "QT 4",  "QT 5"};
         for (int i = 0; i < 8; ++i)
             QCOMPARE(QString::fromLatin1(GuiBackendNames[i]), QString::fromLatin1(expected[i]));
-        QCOMPARE(QString::fromLatin1(GuiBackendNames[RunningGuiBackend()]), QStringLiteral("QT 5"));
+        QCOMPARE(QString::fromLatin1(GuiBackendNames[13]), QStringLiteral("QT 6"));
+        QCOMPARE(QString::fromLatin1(GuiBackendNames[RunningGuiBackend()]), kBackend);
     }
 
     void buildDate_data()
@@ -132,7 +140,7 @@ private slots:
         QCOMPARE(uname(&machine), 0);
 
         const QRegularExpression version(
-            QStringLiteral("^   Main: Version: 0\\.90\\.16-223 alpha QT 5-Linux-") +
+            QStringLiteral("^   Main: Version: 0\\.90\\.16-223 alpha ") + kBackend + QStringLiteral("-Linux-") +
             QRegularExpression::escape(cpu) + QStringLiteral(" \\((\\d{4}-\\d{2}-\\d{2})\\)$"));
         const QRegularExpressionMatch v = version.match(VersionLogLine());
         QVERIFY2(v.hasMatch(), qPrintable(VersionLogLine()));

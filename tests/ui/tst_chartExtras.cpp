@@ -289,7 +289,9 @@ private slots:
         QTest::newRow("left on the mark's edge") << int(Qt::LeftButton) << QPoint(3, -3) << false << true;
         QTest::newRow("right on the point") << int(Qt::RightButton) << QPoint(0, 0) << false << false;
         QTest::newRow("released off the point") << int(Qt::LeftButton) << QPoint(0, 0) << true << false;
-        QTest::newRow("left far from the point") << int(Qt::LeftButton) << QPoint(12, 12) << false << false;
+        // Straight above iron: no element of about its mass melts that much higher (below and
+        // to the right lie cobalt and nickel, nearer or farther as the plot's size goes).
+        QTest::newRow("left far from the point") << int(Qt::LeftButton) << QPoint(0, -16) << false << false;
     }
     void click()
     {

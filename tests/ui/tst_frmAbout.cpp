@@ -86,7 +86,8 @@ private slots:
         TAboutBox box;
         QCOMPARE(box.lbFullVersion->text(),
                  "Version " + GetVersionText(ProgramVersion) + " (" + GetOSName() + "-" + GetCPUName() + ")");
-        QVERIFY(box.lbFullVersion->text().startsWith("Version 0.90.16-223 alpha QT 5 ("));
+        QVERIFY(box.lbFullVersion->text().startsWith(
+            QStringLiteral("Version 0.90.16-223 alpha QT %1 (").arg(QT_VERSION_MAJOR)));
         QVERIFY(box.lbFullVersion->font().bold());
     }
 

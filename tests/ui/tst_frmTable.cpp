@@ -2,6 +2,7 @@
 
 #include "base/uIconManager.h"
 #include "base/uInit.h"
+#include "base/uQtCompat.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testfixtures.h"
@@ -221,7 +222,7 @@ void TestTableForm::mainMenu()
     QVERIFY2(action, qPrintable(name));
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->isSeparator(), caption.isEmpty());
-    const QList<QWidget *> owners = action->associatedWidgets();
+    const QList<QWidget *> owners = ActionWidgets(*action);
     bool inMenu = false;
     for (QWidget *w : owners)
         if (auto *m = qobject_cast<QMenu *>(w))
