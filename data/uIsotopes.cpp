@@ -4,10 +4,10 @@
 // Wieser, "Isotopic compositions of the elements 2009", Pure Appl. Chem. 83 (2011) 397-410);
 // the isotopic masses are those of the isotope table of the Blue Obelisk Data Repository
 // (release 10, taken from the atomic mass evaluation; for the heaviest nuclides these are
-// estimates from systematic trends); the half-lives follow the NUBASE2020 evaluation
-// (Kondev et al., Chinese Phys. C 45 (2021) 030001), those of double beta decay the averages
-// recommended by Barabash (Universe 6 (2020) 159), those of the elements from lawrencium on
-// the latest published measurements. Isomers are left out.
+// estimates from systematic trends); the half-lives follow the NUBASE evaluations (NUBASE2016
+// and NUBASE2020, Kondev et al., Chinese Phys. C 45 (2021) 030001), those of double beta decay
+// the averages recommended by Barabash (Universe 6 (2020) 159), those of the elements from
+// lawrencium on the latest published measurements. Isomers are left out.
 //
 // An element with a stable isotope lists its naturally occurring isotopes; a half-life is
 // given for those that are radioactive. An element without a stable isotope lists its

@@ -733,8 +733,11 @@ void TListPage::showIsotopes(const TElement &e)
         rows << row;
     }
     lvIsotopes->addTopLevelItems(rows);
-    for (int c = 0; c < lvIsotopes->columnCount(); ++c)
+    // Each column as wide as its texts, with a gap before the next one.
+    for (int c = 0; c < lvIsotopes->columnCount(); ++c) {
         lvIsotopes->resizeColumnToContents(c);
+        lvIsotopes->setColumnWidth(c, lvIsotopes->columnWidth(c) + 16);
+    }
 }
 
 void TListPage::showPicture(const TElement &e)
