@@ -113,6 +113,11 @@ inline QString rsdiscoinbyunknow()
 }
 inline QString rsunknoxelecdist() { return tr("Unknow electronic configuration and distribution"); }
 
+// --- isotopes (details page) ---
+inline QString rsisotopestable() { return tr("Stable"); }
+// Abundance of an isotope without a representative natural abundance.
+inline QString rsisotopenoabundance() { return tr("Traces at most"); }
+
 // --- filters ---
 // "Yes"/"No" of the filter list: rsyes/rsno above.
 inline QString rsfilterhelp() { return tr("Elements whose value lies inside a filter's range are hidden."); }

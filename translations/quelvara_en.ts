@@ -835,6 +835,26 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
         <source>Wikipedia</source>
         <translation>Wikipedia</translation>
     </message>
+    <message>
+        <source>Isotopes of the element</source>
+        <translation>Isotopes of the element</translation>
+    </message>
+    <message>
+        <source>Mass number</source>
+        <translation>Mass number</translation>
+    </message>
+    <message>
+        <source>Isotopic mass (u)</source>
+        <translation>Isotopic mass (u)</translation>
+    </message>
+    <message>
+        <source>Abundance (%)</source>
+        <translation>Abundance (%)</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Half-life</translation>
+    </message>
 </context>
 <context>
     <name>TMassCalcForm</name>
@@ -1752,6 +1772,14 @@ like this:</translation>
     <message>
         <source>The range is not valid at character %1; the chart keeps the last valid range.</source>
         <translation>The range is not valid at character %1; the chart keeps the last valid range.</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Traces at most</source>
+        <translation>Traces at most</translation>
     </message>
 </context>
 </TS>

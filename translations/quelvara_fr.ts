@@ -835,6 +835,26 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
         <source>Wikipedia</source>
         <translation>Wikipédia</translation>
     </message>
+    <message>
+        <source>Isotopes of the element</source>
+        <translation>Isotopes de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Mass number</source>
+        <translation>Nombre de masse</translation>
+    </message>
+    <message>
+        <source>Isotopic mass (u)</source>
+        <translation>Masse isotopique (u)</translation>
+    </message>
+    <message>
+        <source>Abundance (%)</source>
+        <translation>Abondance (%)</translation>
+    </message>
+    <message>
+        <source>Half-life</source>
+        <translation>Demi-vie</translation>
+    </message>
 </context>
 <context>
     <name>TMassCalcForm</name>
@@ -1752,6 +1772,14 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>The range is not valid at character %1; the chart keeps the last valid range.</source>
         <translation>La plage n’est pas valide au caractère %1 ; le graphique garde la dernière plage valide.</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Traces at most</source>
+        <translation>Traces au plus</translation>
     </message>
 </context>
 </TS>

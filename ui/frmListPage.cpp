@@ -7,6 +7,7 @@
 #include "data/uColorSettings.h"
 #include "data/uElecConf.h"
 #include "data/uElemListClass.h"
+#include "data/uIsotopes.h"
 #include "data/uProperties.h"
 #include "masscalc/frmAdd.h"
 #include "text/ustrings.h"
@@ -270,6 +271,7 @@ void TListPage::buildPages()
 
     buildGlobalInfo();
     buildElecConf();
+    buildIsotopes();
     buildHistory();
     buildAspectUse();
 }
@@ -324,6 +326,21 @@ void TListPage::buildElecConf()
     lbExpandedElecConf = boldLabel(tsElecConf, tr("Unknow electronic distribution"));
     lbExpandedElecConf->setObjectName(QStringLiteral("lbExpandedElecConf"));
     lbExpandedElecConf->setGeometry(8, 6, tsElecConf->width() - 16, 20);
+}
+
+void TListPage::buildIsotopes()
+{
+    lvIsotopes = new QTreeWidget(tsIsotopes);
+    lvIsotopes->setObjectName(QStringLiteral("lvIsotopes"));
+    lvIsotopes->setAccessibleName(tr("Isotopes of the element"));
+    lvIsotopes->setRootIsDecorated(false);
+    lvIsotopes->setUniformRowHeights(true);
+    lvIsotopes->setSelectionMode(QAbstractItemView::NoSelection);
+    lvIsotopes->setHeaderLabels(
+        {tr("Mass number"), tr("Isotopic mass (u)"), tr("Abundance (%)"), tr("Half-life")});
+    auto *layout = new QVBoxLayout(tsIsotopes);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(lvIsotopes);
 }
 
 void TListPage::buildHistory()
@@ -625,6 +642,7 @@ void TListPage::lbListClick(QObject *)
     showGlobalInfo(e);
     showHistory(e);
     showElecConf();
+    showIsotopes(e);
     showPicture(e);
 }
 
@@ -700,6 +718,25 @@ void TListPage::showElecConf()
         expanded = ExpandElecConf(conf);
     }
     lbExpandedElecConf->setText(expanded.isEmpty() ? ustrings::rsunknoxelecdist() : expanded);
+}
+
+void TListPage::showIsotopes(const TElement &e)
+{
+    lvIsotopes->clear();
+    QList<QTreeWidgetItem *> rows;
+    for (const TIsotope &iso : IsotopesOf(e.Number)) {
+        auto *row = new QTreeWidgetItem(QStringList{QString::number(iso.MassNumber), IsotopeMassText(iso),
+                                                    IsotopeAbundanceText(iso), IsotopeHalfLifeText(iso)});
+        for (int c = 0; c < 3; ++c)
+            row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        rows << row;
+    }
+    lvIsotopes->addTopLevelItems(rows);
+    // Each column as wide as its texts, with a gap before the next one.
+    for (int c = 0; c < lvIsotopes->columnCount(); ++c) {
+        lvIsotopes->resizeColumnToContents(c);
+        lvIsotopes->setColumnWidth(c, lvIsotopes->columnWidth(c) + 16);
+    }
 }
 
 void TListPage::showPicture(const TElement &e)

@@ -91,6 +91,9 @@ public:
     // "Electronic Configuration".
     QLabel *lbExpandedElecConf = nullptr;
 
+    // "Isotopes": one row per isotope of the selected element.
+    QTreeWidget *lvIsotopes = nullptr;
+
     // "History".
     QGroupBox *gbDiscovery = nullptr;
     QLabel *lbDiscovery = nullptr;
@@ -135,6 +138,7 @@ private:
     void buildPages();
     void buildGlobalInfo();
     void buildElecConf();
+    void buildIsotopes();
     void buildHistory();
     void buildAspectUse();
     void buildTile();
@@ -144,6 +148,7 @@ private:
     void showGlobalInfo(const TElement &e);
     void showHistory(const TElement &e);
     void showElecConf();
+    void showIsotopes(const TElement &e);
     void showPicture(const TElement &e);
     void fitPicture();
     const QVector<QStringList> &rowTexts(int sortItem);
