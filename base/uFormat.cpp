@@ -1,4 +1,5 @@
 #include "base/uFormat.h"
+#include "base/uQtCompat.h"
 
 #include <QLocale>
 
@@ -35,7 +36,7 @@ QString FloatToStr(double value)
 QString FloatToLocaleStr(double value)
 {
     QString s = FloatToStr(value);
-    const QChar point = QLocale().decimalPoint();
+    const QChar point = DecimalPoint(QLocale());
     if (point != QLatin1Char('.'))
         s.replace(QLatin1Char('.'), point);
     return s;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QList>
+#include <QLocale>
 #include <QProcess>
 #include <QString>
 #include <QtGlobal>
@@ -51,6 +52,18 @@ inline QString QtLibraryPath(QLibraryInfo::LibraryLocation which)
     return QLibraryInfo::path(which);
 #else
     return QLibraryInfo::location(which);
+#endif
+}
+
+// The language's decimal separator (a QChar in Qt 5, a QString in Qt 6; every language
+// the program speaks writes it as one character).
+inline QChar DecimalPoint(const QLocale &locale)
+{
+#if QT_VERSION_MAJOR >= 6
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+#else
+    return locale.decimalPoint();
 #endif
 }
 

@@ -65,10 +65,10 @@ constexpr int kMaxLoggedSteps = kElementCount;
 
 QString loggedRest(const QString &text, int offset)
 {
-    const QStringRef rest = text.midRef(offset);
+    const QStringView rest = QStringView(text).mid(offset);
     if (rest.size() <= kLoggedRestLength)
         return rest.toString();
-    return rest.left(kLoggedRestLength) + QStringLiteral("...");
+    return rest.left(kLoggedRestLength).toString() + QStringLiteral("...");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ public:
         if (excess <= 0)
             return Acceptable;
         // The inserted text ends at the cursor; the text before the edit was within the limit.
-        int start = std::max(0, std::min(pos, input.size()) - excess);
+        int start = std::max(0, std::min(pos, int(input.size())) - excess);
         int count = excess;
         if (start + count > input.size())
             start = input.size() - count;

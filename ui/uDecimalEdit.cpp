@@ -1,5 +1,7 @@
 #include "ui/uDecimalEdit.h"
 
+#include "base/uQtCompat.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QVariant>
@@ -139,7 +141,7 @@ QValidator::State TDecimalSpinBox::validate(QString &text, int &pos) const
 {
     Q_UNUSED(pos)
     // The separator typed is shown as the language writes it (same length: the cursor stays).
-    const QChar point = locale().decimalPoint();
+    const QChar point = DecimalPoint(locale());
     for (QChar &c : text)
         if (isSeparator(c) && c != point)
             c = point;
