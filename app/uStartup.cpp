@@ -7,6 +7,7 @@
 #include "data/uElemListClass.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
@@ -60,6 +61,9 @@ void PrepareProcess()
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The screen's own factor (1.5 at 144 dpi), not rounded up to 2: the windows scale
+    // their content to fit whatever room that leaves.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 QString InstallTranslators(const QLocale &locale)

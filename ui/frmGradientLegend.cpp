@@ -1,12 +1,15 @@
 #include "ui/frmGradientLegend.h"
 
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "text/ustrings.h"
+#include "ui/uContentScale.h"
 #include "ui/uPanel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QResizeEvent>
+#include <cmath>
 
 TGradientLegendForm *GradientLegendForm = nullptr;
 
@@ -75,6 +78,7 @@ TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
     lbInfo->setGeometry(11, 72, 256, 40);
     lbInfo->setWordWrap(true);
     lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ContentScale::setPlacedByParent(lbInfo); // by resizeEvent
 }
 
 TGradientLegendForm::~TGradientLegendForm()
@@ -101,7 +105,11 @@ void TGradientLegendForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Docked, the legend is wider and taller than designed; the explanation uses the room.
-    lbInfo->resize(qMax(256, width() - 11 - 8), qMax(40, height() - 72));
+    const double scale = ContentScale::scaleOf(this);
+    const QRect designed = ScaledRect(QRect(11, 72, 256, 40), scale);
+    const int margin = int(std::lround(8 * scale));
+    lbInfo->setGeometry(designed.x(), designed.y(), qMax(designed.width(), width() - designed.x() - margin),
+                        qMax(designed.height(), height() - designed.y()));
 }
 
 void TGradientLegendForm::showEvent(QShowEvent *event)

@@ -409,11 +409,17 @@ void TListPage::buildTile()
         l->move(x, y);
         return l;
     };
+    // Fixed boxes as high as their line, as on the table's hover tile: the name up to the
+    // tile's right edge, the number and the mass right-aligned up to x = 47 and x = 109, so
+    // that a new text needs no new place (and the boxes scale with the page).
     lbPName1 = label("lbPName1", QStringLiteral("(...)"), 7, 7);
+    lbPName1->resize(pnSelected->width() - lbPName1->x(), lbPName1->height());
     lbPAtNum1 = label("lbPAtNum1", QStringLiteral("0"), 0, 66);
-    lbPAtNum1->move(47 - lbPAtNum1->width(), 66);
+    lbPAtNum1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbPAtNum1->setGeometry(0, 66, 47, lbPAtNum1->height());
     lbPMass1 = label("lbPMass1", QStringLiteral("0 U"), 0, 99);
-    lbPMass1->move(109 - lbPMass1->width(), 99);
+    lbPMass1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbPMass1->setGeometry(0, 99, 109, lbPMass1->height());
 
     btnWikipedia = new QPushButton(tr("Wikipedia"), FPage);
     btnWikipedia->setObjectName(QStringLiteral("btnWikipedia"));
@@ -537,19 +543,32 @@ void TListPage::cbxSortChange()
     const int index = cbxSort->currentIndex();
     DebugLog(QStringLiteral("cbxSort changed to item index #") + QString::number(index), vlHigh);
     ElemList->SetSortType(index >= 1 && index < kSortItemCount ? TElemSortType(index) : estNumber);
-    FillList();
+    refillKeepingSelection();
 }
 
 void TListPage::cbxInvertSortOrderChange()
 {
     ElemList->SetInvertSort(cbxInvertSortOrder->isChecked());
-    FillList();
+    refillKeepingSelection();
 }
 
 void TListPage::rbSortFirstChange()
 {
     ElemList->SetUnknownFirst(rbSortFirst->isChecked());
+    refillKeepingSelection();
+}
+
+void TListPage::refillKeepingSelection()
+{
+    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
+    const QString symbol = selected.isEmpty() ? QString() : selected.first()->text(1);
     FillList();
+    lvList->scrollToTop();
+    if (symbol.isEmpty())
+        return;
+    SelectSymbol(symbol);
+    if (!lvList->selectedItems().isEmpty())
+        lbListClick(nullptr); // the same element: its buttons come back on
 }
 
 void TListPage::SelectSymbol(const QString &symbol)
@@ -588,6 +607,13 @@ void TListPage::setDblClickActive(bool active)
 
 // --- the description ---
 
+void TListPage::ShowNoElement()
+{
+    btnAdd->setEnabled(false);
+    btnWikipedia->setEnabled(false);
+    setDblClickActive(false);
+}
+
 void TListPage::lbListClick(QObject *)
 {
     const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
@@ -596,9 +622,7 @@ void TListPage::lbListClick(QObject *)
             QStringLiteral("*** frmTable.TTableFor.lbListClick: ERROR: no item selected (this should not "
                            "happen)!"),
             vlLow);
-        btnAdd->setEnabled(false);
-        btnWikipedia->setEnabled(false);
-        setDblClickActive(false);
+        ShowNoElement();
         return;
     }
     btnAdd->setEnabled(true);
@@ -644,10 +668,6 @@ void TListPage::showTile(const TElement &e)
     lbPAtNum1->setText(QString::number(e.Number));
     pnSelected->setCaption(e.ShortName);
     lbPMass1->setText(FloatToStr(e.Mass) + QStringLiteral(" u"));
-    for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1})
-        l->adjustSize();
-    lbPAtNum1->move(47 - lbPAtNum1->width(), lbPAtNum1->y());
-    lbPMass1->move(109 - lbPMass1->width(), lbPMass1->y());
 }
 
 void TListPage::showGlobalInfo(const TElement &e)

@@ -38,6 +38,8 @@ public:
 
     // Selects exactly the row whose symbol column equals `symbol`; none when no row has it.
     void SelectSymbol(const QString &symbol);
+    // The state of the page when no row is selected: the buttons that need an element off.
+    void ShowNoElement();
     // Creates the shell diagram on tsElecConf and gives it the empty configuration.
     void CreateElecDistDisplay();
     TElecDistDisplay *ElecDist() const { return FElecDist; }
@@ -138,6 +140,9 @@ private:
     void buildHistory();
     void buildAspectUse();
     void buildTile();
+    // Fills the list in the new order, then selects the element selected before, shown in
+    // view; with none selected the list starts at its first row.
+    void refillKeepingSelection();
     QWidget *dialogParent() const;
     void setDblClickActive(bool active);
     void showTile(const TElement &e);

@@ -10,6 +10,7 @@
 #include "base/uIconManager.h"
 #include "base/uInit.h"
 #include "base/uPictures.h"
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "data/uExport.h"
@@ -25,6 +26,7 @@
 #include "ui/frmListPage.h"
 #include "ui/frmOptions.h"
 #include "ui/uButtonGlyphs.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uMenuIcons.h"
 #include "ui/uPanel.h"
@@ -41,9 +43,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 // Grid position of element n: group 1..18 and period 1..7, or for cerium to lutetium and
@@ -120,8 +125,7 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmTable"));
     setWindowTitle(QStringLiteral("Quelvara - ") + ustrings::rsprogramfullname());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(1029, 620);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildMenu();
 
@@ -149,6 +153,13 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     connect(cbTableApplyFilters, &QCheckBox::toggled, this, &TTableForm::cbTableApplyFiltersChange);
 
     FormCreate();
+
+    // Everything below the menu bar is drawn for a client area of DesignClientSize and
+    // scaled to the room the window gets; the window starts as large as the desktop font
+    // asks for, shrunk to fit its screen.
+    central->installEventFilter(this);
+    ContentScale::adopt(central, 1.0);
+    fitToScreen();
 }
 
 TTableForm::~TTableForm()
@@ -236,6 +247,7 @@ void TTableForm::buildTableTab()
     boldFont.setBold(true);
     lbContextInfo->setFont(boldFont);
     lbContextInfo->move(304, 45); // hidden until a cell is hovered, sized for each text
+    ContentScale::setSizedByText(lbContextInfo);
 
     GroupBox6 = new QGroupBox(tr("Table options"), tsTable);
     GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
@@ -411,6 +423,64 @@ void TTableForm::finishPage(QWidget *sheet)
             if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 child->show();
     InitButtonGlyphs(sheet);
+    ContentScale::adopt(sheet, FScale);
+}
+
+QSize TTableForm::sizeForScale(double scale) const
+{
+    const QSize client = ScaledSize(designClientSize(), scale);
+    return QSize(client.width(), client.height() + MainMenu->heightForWidth(client.width()));
+}
+
+void TTableForm::setContentScale(double scale)
+{
+    resize(sizeForScale(scale));
+}
+
+void TTableForm::fitToScreen()
+{
+    QScreen *where = screen();
+    if (!where)
+        return;
+    const QRect available = where->availableGeometry();
+    // Before the window manager has framed the window its frame is not known yet: room for
+    // a usual title bar and border is kept free.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame.isNull())
+        frame = QSize(8, 32);
+    const QSize chrome(frame.width(), frame.height() + MainMenu->sizeHint().height());
+    const double scale =
+        FitContentScale(designClientSize(), chrome, available.size(), ContentScale::preferredScale());
+    setMinimumSize(sizeForScale(MinContentScale));
+    setContentScale(scale);
+    if (isVisible() && !available.contains(frameGeometry())) {
+        const QRect frameNow = frameGeometry();
+        const int x = qBound(available.left(), frameNow.left(), available.right() + 1 - frameNow.width());
+        const int y = qBound(available.top(), frameNow.top(), available.bottom() + 1 - frameNow.height());
+        move(pos() + QPoint(x, y) - frameNow.topLeft());
+    }
+}
+
+void TTableForm::applyContentScale()
+{
+    QWidget *central = centralWidget();
+    const QSize client = designClientSize();
+    const double scale =
+        std::max(MinContentScale, std::min(double(central->width()) / client.width(),
+                                           double(central->height()) / client.height()));
+    if (scale != FScale) {
+        FScale = scale;
+        ContentScale::apply(central, scale);
+        // The electron dots are placed on the shells when an element is shown.
+        if (FListPage && !FListPage->lvList->selectedItems().isEmpty())
+            FListPage->lbListClick(nullptr);
+    }
+    // The tabs take the whole client area but for the designed margins; the fixed pages keep
+    // their proportions in it.
+    const QRect designed = ScaledRect(QRect(8, 8, 1012, 568), scale);
+    const QSize whole = ScaledSize(client, scale);
+    PageControl1->setGeometry(designed.adjusted(0, 0, central->width() - whole.width(),
+                                                central->height() - whole.height()));
 }
 
 void TTableForm::makeListPage()
@@ -505,6 +575,7 @@ void TTableForm::showEvent(QShowEvent *event)
     if (!FShown) {
         FShown = true;
         FormShow();
+        fitToScreen(); // now on its screen, with its frame
     }
 }
 
@@ -547,7 +618,7 @@ void TTableForm::mnuConfigureClick()
     if (dialog.ColorsChanged()) {
         dialog.ApplyColors();
         cbxLayoutChange();
-        if (FListPage)
+        if (FListPage && !FListPage->lvList->selectedItems().isEmpty())
             FListPage->lbListClick(nullptr); // its summary tile shows the block colours
     }
     if (dialog.IconThemeChanged() && !dialog.IconTheme().isEmpty()) {
@@ -694,6 +765,7 @@ bool TTableForm::dockLegend(QWidget *legend)
     FLegendForm = legend;
     legend->setParent(gbLegend); // a child widget has no border
     gbLegend->layout()->addWidget(legend);
+    ContentScale::adopt(legend, FScale);
     legend->setVisible(true);
     legend->show();
     return true;
@@ -703,8 +775,13 @@ void TTableForm::pnElmClick(QObject *sender)
 {
     auto *panel = qobject_cast<TPanel *>(sender);
     PageControl1->setCurrentWidget(tsList);
-    listPage()->SelectSymbol(panel ? panel->caption() : QString());
-    listPage()->lbListClick(sender);
+    TListPage *list = listPage();
+    list->SelectSymbol(panel ? panel->caption() : QString());
+    // A group header, or an element the list leaves out, selects no row: nothing to show.
+    if (list->lvList->selectedItems().isEmpty())
+        list->ShowNoElement();
+    else
+        list->lbListClick(sender);
 }
 
 void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
@@ -801,6 +878,10 @@ void TTableForm::tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, 
 
 bool TTableForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        applyContentScale();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn) {
         auto *cell = qobject_cast<TPanel *>(watched);
         if (cell && cell->tag() != 0 && FTablePanels.contains(cell)) {

@@ -289,7 +289,9 @@ private slots:
         QTest::newRow("left on the mark's edge") << int(Qt::LeftButton) << QPoint(3, -3) << false << true;
         QTest::newRow("right on the point") << int(Qt::RightButton) << QPoint(0, 0) << false << false;
         QTest::newRow("released off the point") << int(Qt::LeftButton) << QPoint(0, 0) << true << false;
-        QTest::newRow("left far from the point") << int(Qt::LeftButton) << QPoint(12, 12) << false << false;
+        // Up and to the right of iron, where no other point lies (nickel and cobalt are beside
+        // and below it).
+        QTest::newRow("left far from the point") << int(Qt::LeftButton) << QPoint(12, -12) << false << false;
     }
     void click()
     {

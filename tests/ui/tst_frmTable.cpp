@@ -2,6 +2,7 @@
 
 #include "base/uIconManager.h"
 #include "base/uInit.h"
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testfixtures.h"
@@ -136,8 +137,13 @@ void TestTableForm::init()
 void TestTableForm::windowFrame()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quelvara - ") + ustrings::rsprogramfullname());
-    QCOMPARE(m_form->size(), QSize(1029, 620));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    // Drawn at its designed size (the fixture's scale 1): the client area below the menu bar
+    // is 1029 x 588; the window may be resized, down to the smallest scale.
+    QCOMPARE(m_form->contentScale(), 1.0);
+    QCOMPARE(m_form->centralWidget()->size(), TTableForm::designClientSize());
+    QCOMPARE(m_form->size(), m_form->sizeForScale(1.0));
+    QCOMPARE(m_form->minimumSize(), m_form->sizeForScale(MinContentScale));
+    QVERIFY(m_form->maximumSize().width() > 4000);
     QTabWidget *tabs = m_form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     const QStringList names = {"tsTable", "tsList", "tsElemDB", "TabSheet1", "TabSheet2"};
@@ -164,10 +170,9 @@ void TestTableForm::pagesMadeOnFirstShowing()
     // A window of its own, made anew: there is one main window at a time (the legends
     // are shared), so it replaces the one of the other tests.
     m_form.reset();
-    m_form = std::make_unique<TTableForm>();
+    m_form = testsupport::openMainWindow();
+    QVERIFY(m_form);
     TTableForm &form = *m_form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.madeListPage() && !form.madeFilterPage() && !form.madeChartPage() && !form.madeElemDBPage());
     QVERIFY(form.tsList->findChildren<QWidget *>().isEmpty());
 

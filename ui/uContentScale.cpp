@@ -1,0 +1,159 @@
+#include "ui/uContentScale.h"
+
+#include "base/uScreenFit.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLayout>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+namespace ContentScale {
+
+namespace {
+
+const char DesignRectProperty[] = "qvDesignRect";
+const char DesignFontProperty[] = "qvDesignFontPixels";
+const char SizedByTextProperty[] = "qvSizedByText";
+const char ScaleProperty[] = "qvContentScale";
+const char PlacedByParentProperty[] = "qvPlacedByParent";
+
+bool layoutHolds(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return true;
+        if (item->layout() && layoutHolds(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// Controls of our own carry names; the parts Qt makes inside its composite widgets
+// (tab bars, viewports, spin box editors) are named "qt_..." or not at all and are placed
+// by their owner.
+bool isOwnControl(const QWidget *widget)
+{
+    const QString name = widget->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+bool placedByLayout(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && parent->layout() && layoutHolds(parent->layout(), widget);
+}
+
+double fontPixels(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * 96.0 / 72.0;
+}
+
+void record(QWidget *widget, bool isRoot, int rootFontPixels)
+{
+    if (isRoot) {
+        if (!widget->property(DesignFontProperty).isValid())
+            widget->setProperty(DesignFontProperty, widget->testAttribute(Qt::WA_SetFont)
+                                                        ? fontPixels(widget->font())
+                                                        : double(rootFontPixels));
+        return;
+    }
+    if (!isOwnControl(widget))
+        return;
+    if (!widget->property(DesignRectProperty).isValid() && !widget->isWindow() && !placedByLayout(widget) &&
+        !widget->property(PlacedByParentProperty).toBool())
+        widget->setProperty(DesignRectProperty, widget->geometry());
+    if (!widget->property(DesignFontProperty).isValid() && widget->testAttribute(Qt::WA_SetFont))
+        widget->setProperty(DesignFontProperty, fontPixels(widget->font()));
+}
+
+void scaleOne(QWidget *widget, double scale)
+{
+    const QVariant font = widget->property(DesignFontProperty);
+    if (font.isValid()) {
+        QFont f = widget->font();
+        // Rounded down: a text never grows faster than the box it was drawn to fit.
+        f.setPixelSize(std::max(1, int(std::floor(font.toDouble() * scale + 0.05))));
+        if (f != widget->font() || f.pixelSize() != widget->font().pixelSize())
+            widget->setFont(f);
+    }
+    const QVariant rect = widget->property(DesignRectProperty);
+    if (rect.isValid()) {
+        const QRect r = ScaledRect(rect.toRect(), scale);
+        if (widget->property(SizedByTextProperty).toBool()) {
+            widget->move(r.topLeft());
+            widget->adjustSize();
+        } else if (widget->geometry() != r) {
+            widget->setGeometry(r);
+        }
+    }
+}
+
+} // namespace
+
+void adopt(QWidget *root, double scale, int rootFontPixels)
+{
+    if (!root)
+        return;
+    record(root, true, rootFontPixels);
+    const QList<QWidget *> below = root->findChildren<QWidget *>();
+    for (QWidget *w : below)
+        record(w, false, rootFontPixels);
+    root->setProperty(ScaleProperty, QVariant()); // applied anew below
+    apply(root, scale);
+}
+
+void apply(QWidget *root, double scale)
+{
+    if (!root)
+        return;
+    root->setProperty(ScaleProperty, scale);
+    const QList<QWidget *> below = root->findChildren<QWidget *>();
+    // Trees adopted on their own (a docked legend) follow, before anything is resized.
+    for (QWidget *w : below)
+        if (w->property(ScaleProperty).isValid())
+            w->setProperty(ScaleProperty, scale);
+    scaleOne(root, scale);
+    for (QWidget *w : below)
+        scaleOne(w, scale);
+}
+
+double scaleOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(ScaleProperty);
+        if (v.isValid())
+            return v.toDouble();
+    }
+    return 1.0;
+}
+
+QRect designRect(const QWidget *widget)
+{
+    const QVariant v = widget ? widget->property(DesignRectProperty) : QVariant();
+    return v.isValid() ? v.toRect() : QRect();
+}
+
+void setPlacedByParent(QWidget *widget)
+{
+    if (widget)
+        widget->setProperty(PlacedByParentProperty, true);
+}
+
+void setSizedByText(QWidget *widget)
+{
+    if (widget)
+        widget->setProperty(SizedByTextProperty, true);
+}
+
+double preferredScale()
+{
+    const double pixels = QFontInfo(QApplication::font()).pixelSize();
+    return std::max(1.0, pixels / DesignFontPixels);
+}
+
+} // namespace ContentScale
