@@ -45,6 +45,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -423,7 +426,7 @@ void TTableForm::finishPage(QWidget *sheet)
             if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 child->show();
     InitButtonGlyphs(sheet);
-    ContentScale::adopt(sheet, FScale);
+    ContentScale::adopt(sheet, FPageScale);
 }
 
 QSize TTableForm::sizeForScale(double scale) const
@@ -468,12 +471,10 @@ void TTableForm::applyContentScale()
     const double scale =
         std::max(MinContentScale, std::min(double(central->width()) / client.width(),
                                            double(central->height()) / client.height()));
-    if (scale != FScale) {
+    const bool changed = scale != FScale;
+    if (changed) {
         FScale = scale;
         ContentScale::apply(central, scale);
-        // The electron dots are placed on the shells when an element is shown.
-        if (FListPage && !FListPage->lvList->selectedItems().isEmpty())
-            FListPage->lbListClick(nullptr);
     }
     // The tabs take the whole client area but for the designed margins; the fixed pages keep
     // their proportions in it.
@@ -481,6 +482,29 @@ void TTableForm::applyContentScale()
     const QSize whole = ScaledSize(client, scale);
     PageControl1->setGeometry(designed.adjusted(0, 0, central->width() - whole.width(),
                                                 central->height() - whole.height()));
+    // The tab bar keeps some fixed padding, so below scale 1 it leaves the pages a little
+    // less than their share: they are drawn at the scale at which their controls fit.
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(PageControl1);
+    option.rect = PageControl1->rect();
+    option.shape = PageControl1->tabBar()->shape();
+    option.tabBarSize = PageControl1->tabBar()->sizeHint();
+    option.lineWidth = PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
+    const QSize room =
+        PageControl1->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, PageControl1).size();
+    const QSize extent = designPageExtent();
+    const double pageScale =
+        std::max(MinContentScale, std::min({scale, double(room.width()) / extent.width(),
+                                            double(room.height()) / extent.height()}));
+    if (changed || pageScale != FPageScale) {
+        FPageScale = pageScale;
+        for (int i = 0; i < PageControl1->count(); ++i)
+            if (ContentScale::scaleOf(PageControl1->widget(i)) != pageScale)
+                ContentScale::apply(PageControl1->widget(i), pageScale);
+        // The electron dots are placed on the shells when an element is shown.
+        if (FListPage && !FListPage->lvList->selectedItems().isEmpty())
+            FListPage->lbListClick(nullptr);
+    }
 }
 
 void TTableForm::makeListPage()

@@ -59,7 +59,12 @@ public:
     // Everything below the menu bar is laid out for this client area and drawn at the
     // content scale: the client area's width over 1029 or its height over 588, the smaller.
     static QSize designClientSize() { return QSize(1029, 588); }
+    // The room the controls of each tab take at scale 1, from the tab's top left corner.
+    static QSize designPageExtent() { return QSize(1000, 538); }
     double contentScale() const { return FScale; }
+    // The scale of the tabs' controls: the content scale, or less where the tab bar leaves
+    // a tab less than its share of the room.
+    double pageScale() const { return FPageScale; }
     // The window size (menu bar included, frame not) that draws the content at `scale`.
     QSize sizeForScale(double scale) const;
     // Resizes the window to draw its content at `scale`.
@@ -188,4 +193,5 @@ private:
     QList<TPanel *> FTablePanels; // every panel of the table tab, in control order
     bool FShown = false;
     double FScale = 1.0;
+    double FPageScale = 1.0;
 };

@@ -18,6 +18,7 @@ const char DesignFontProperty[] = "qvDesignFontPixels";
 const char SizedByTextProperty[] = "qvSizedByText";
 const char ScaleProperty[] = "qvContentScale";
 const char PlacedByParentProperty[] = "qvPlacedByParent";
+const char DesignMinimumProperty[] = "qvDesignMinimum";
 
 bool layoutHolds(const QLayout *layout, const QWidget *widget)
 {
@@ -67,6 +68,9 @@ void record(QWidget *widget, bool isRoot, int rootFontPixels)
     if (!widget->property(DesignRectProperty).isValid() && !widget->isWindow() && !placedByLayout(widget) &&
         !widget->property(PlacedByParentProperty).toBool())
         widget->setProperty(DesignRectProperty, widget->geometry());
+    // A minimum size a control was given (a chart, a list as tall as its rows) shrinks too.
+    if (!widget->property(DesignMinimumProperty).isValid() && !widget->minimumSize().isNull())
+        widget->setProperty(DesignMinimumProperty, widget->minimumSize());
     if (!widget->property(DesignFontProperty).isValid() && widget->testAttribute(Qt::WA_SetFont))
         widget->setProperty(DesignFontProperty, fontPixels(widget->font()));
 }
@@ -80,6 +84,12 @@ void scaleOne(QWidget *widget, double scale)
         f.setPixelSize(std::max(1, int(std::floor(font.toDouble() * scale + 0.05))));
         if (f != widget->font() || f.pixelSize() != widget->font().pixelSize())
             widget->setFont(f);
+    }
+    const QVariant minimum = widget->property(DesignMinimumProperty);
+    if (minimum.isValid()) {
+        const QSize m = ScaledSize(minimum.toSize(), scale);
+        if (widget->minimumSize() != m)
+            widget->setMinimumSize(m);
     }
     const QVariant rect = widget->property(DesignRectProperty);
     if (rect.isValid()) {

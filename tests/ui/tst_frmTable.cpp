@@ -15,6 +15,7 @@
 #include "ui/frmListPage.h"
 #include "ui/frmFamilyLegend.h"
 #include "ui/frmGradientLegend.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QtCharts/QChartView>
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -83,6 +86,8 @@ private slots:
     void cellPlaces_data();
     void cellPlaces();
     void layoutItems();
+    void scaledWindow_data();
+    void scaledWindow();
     void clickCellSwitchesToList();
     void clickHeaderSelectsNoRow();
     void hoverFillsTile();
@@ -131,6 +136,10 @@ void TestTableForm::cleanupTestCase()
 
 void TestTableForm::init()
 {
+    if (m_form->contentScale() != 1.0) {
+        m_form->setContentScale(1.0);
+        QTRY_COMPARE(m_form->contentScale(), 1.0);
+    }
     m_form->PageControl1->setCurrentWidget(m_form->tsTable);
 }
 
@@ -330,6 +339,63 @@ void TestTableForm::cellPlaces()
     QVERIFY(panel);
     QCOMPARE(panel->geometry(), QRect(topLeft, QSize(36, 45)));
     QCOMPARE(panel->parentWidget(), m_form->tsTable);
+}
+
+// The window resized (or fitted to the small offscreen screen): every cell, header and box
+// of the table tab sits at its designed rectangle scaled, cells still touch their neighbours,
+// and the whole tab stays inside the window.
+void TestTableForm::scaledWindow_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: as fitted when shown
+    QTest::addRow("fitted to the screen") << QSize();
+    QTest::addRow("640 x 420") << QSize(640, 420);
+    QTest::addRow("narrow and tall") << QSize(500, 700);
+    QTest::addRow("1.5 times") << m_form->sizeForScale(1.5);
+}
+
+void TestTableForm::scaledWindow()
+{
+    QFETCH(QSize, size);
+    // Made anew, so that it is fitted when shown; init() brings the next tests back to scale 1.
+    m_form.reset();
+    m_form = testsupport::openMainWindow(0);
+    QVERIFY(m_form);
+    TTableForm *form = m_form.get();
+    QScreen *screen = form->screen();
+    if (size.isEmpty()) {
+        QVERIFY(screen->availableGeometry().contains(form->frameGeometry()));
+        QVERIFY(form->contentScale() < 1.0); // the 800 x 600 screen is smaller than the design
+    } else {
+        form->resize(size);
+        QTRY_COMPARE(form->size(), size);
+    }
+    const double scale = form->contentScale();
+    QVERIFY(scale >= MinContentScale);
+    QCOMPARE(scale, std::max(MinContentScale, std::min(form->centralWidget()->width() / 1029.0,
+                                                        form->centralWidget()->height() / 588.0)));
+    const double pageScale = form->pageScale();
+    QVERIFY(pageScale <= scale && pageScale > scale * 0.95);
+
+    const QRect tab = form->tsTable->rect();
+    for (TPanel *cell : form->elementCells()) {
+        const QRect designed = ContentScale::designRect(cell);
+        QCOMPARE(designed.size(), QSize(36, 45));
+        QCOMPARE(cell->geometry(), ScaledRect(designed, pageScale));
+        QVERIFY(tab.contains(cell->geometry()));
+    }
+    TPanel *fe = form->elementCell(26), *co = form->elementCell(27), *ru = form->elementCell(44);
+    QCOMPARE(fe->geometry().right() + 1, co->geometry().left());
+    QCOMPARE(fe->geometry().bottom() + 1, ru->geometry().top());
+    for (QWidget *box : {static_cast<QWidget *>(form->GroupBox6), static_cast<QWidget *>(form->gbLegend),
+                         static_cast<QWidget *>(form->imgAtom1), static_cast<QWidget *>(form->Label17)}) {
+        QCOMPARE(box->geometry(), ScaledRect(ContentScale::designRect(box), pageScale));
+        QVERIFY2(tab.contains(box->geometry()), qPrintable(box->objectName()));
+    }
+    // The tile's number and mass stay right-aligned on their scaled edges.
+    QCOMPARE(form->lbPAtNum->geometry().right() + 1, ScaledRect(QRect(0, 0, 47, 1), pageScale).width());
+    QCOMPARE(form->lbPMass->geometry().right() + 1, ScaledRect(QRect(0, 0, 109, 1), pageScale).width());
+    // Texts follow: a cell's font is its 14 pixels scaled (rounded down).
+    QCOMPARE(fe->font().pixelSize(), int(std::floor(14 * pageScale + 0.05)));
 }
 
 void TestTableForm::layoutItems()
