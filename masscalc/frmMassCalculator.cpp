@@ -6,6 +6,7 @@
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uDialogs.h"
+#include "ui/uToolWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -277,12 +278,5 @@ TMassCalcForm *EnsureMassCalculator()
 
 void ToggleMassCalculator()
 {
-    TMassCalcForm *form = EnsureMassCalculator();
-    if (form->isVisible()) {
-        form->hide();
-        return;
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    ShowOrHideToolWindow(EnsureMassCalculator());
 }

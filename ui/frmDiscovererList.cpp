@@ -5,6 +5,7 @@
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uDialogs.h"
+#include "ui/uToolWindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -151,11 +152,5 @@ void ToggleDiscovererList()
         form->show();
         return;
     }
-    if (DiscovererListForm->isVisible()) {
-        DiscovererListForm->hide();
-        return;
-    }
-    DiscovererListForm->show();
-    DiscovererListForm->raise();
-    DiscovererListForm->activateWindow();
+    ShowOrHideToolWindow(DiscovererListForm);
 }
