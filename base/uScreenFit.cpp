@@ -19,7 +19,8 @@ QRect ScaledRect(const QRect &design, double scale)
     auto at = [scale](int v) { return int(std::lround(v * scale)); };
     const int left = at(design.left());
     const int top = at(design.top());
-    return QRect(left, top, at(design.left() + design.width()) - left, at(design.top() + design.height()) - top);
+    return QRect(left, top, at(design.left() + design.width()) - left,
+                 at(design.top() + design.height()) - top);
 }
 
 QSize ScaledSize(QSize design, double scale)

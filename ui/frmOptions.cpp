@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <algorithm>
 #include <iterator>
@@ -268,9 +269,33 @@ void TOptionsForm::FormCreate()
     {
         const QSignalBlocker block(cbIconTheme);
         cbIconTheme->clear();
-        for (const QString &theme : IconThemes)
-            if (!theme.isEmpty())
-                cbIconTheme->addItem(theme);
+        const bool oxygen = !OxygenIconDir(1).isEmpty();
+        auto *model = qobject_cast<QStandardItemModel *>(cbIconTheme->model());
+        for (const QString &theme : IconThemes) {
+            if (theme.isEmpty())
+                continue;
+            cbIconTheme->addItem(theme);
+            // A theme that lacks icons gets Oxygen's in their place; without Oxygen it
+            // would leave crossed boxes, so it cannot be chosen.
+            const int missing = MissingThemeIcons(IconBaseDir, theme, 1).size();
+            if (missing == 0)
+                continue;
+            const int index = cbIconTheme->count() - 1;
+            if (oxygen) {
+                cbIconTheme->setItemData(
+                    index,
+                    tr("Icons missing from this theme: %1. Oxygen's are shown in their place.").arg(missing),
+                    Qt::ToolTipRole);
+            } else {
+                cbIconTheme->setItemData(index,
+                                         tr("Icons missing from this theme: %1. The Oxygen theme that would "
+                                            "stand in for them is not installed.")
+                                             .arg(missing),
+                                         Qt::ToolTipRole);
+                if (model && model->item(index))
+                    model->item(index)->setEnabled(false);
+            }
+        }
         cbIconTheme->setCurrentIndex(-1);
     }
     connect(cbIconTheme, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -24,6 +24,7 @@
 #include "ui/frmFilterPage.h"
 #include "ui/frmGradientLegend.h"
 #include "ui/frmListPage.h"
+#include "ui/frmManual.h"
 #include "ui/frmOptions.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uContentScale.h"
@@ -468,9 +469,8 @@ void TTableForm::applyContentScale()
 {
     QWidget *central = centralWidget();
     const QSize client = designClientSize();
-    const double scale =
-        std::max(MinContentScale, std::min(double(central->width()) / client.width(),
-                                           double(central->height()) / client.height()));
+    const double scale = std::max(MinContentScale, std::min(double(central->width()) / client.width(),
+                                                            double(central->height()) / client.height()));
     const bool changed = scale != FScale;
     if (changed) {
         FScale = scale;
@@ -480,8 +480,8 @@ void TTableForm::applyContentScale()
     // their proportions in it.
     const QRect designed = ScaledRect(QRect(8, 8, 1012, 568), scale);
     const QSize whole = ScaledSize(client, scale);
-    PageControl1->setGeometry(designed.adjusted(0, 0, central->width() - whole.width(),
-                                                central->height() - whole.height()));
+    PageControl1->setGeometry(
+        designed.adjusted(0, 0, central->width() - whole.width(), central->height() - whole.height()));
     // The tab bar keeps some fixed padding, so below scale 1 it leaves the pages a little
     // less than their share: they are drawn at the scale at which their controls fit.
     QStyleOptionTabWidgetFrame option;
@@ -489,13 +489,13 @@ void TTableForm::applyContentScale()
     option.rect = PageControl1->rect();
     option.shape = PageControl1->tabBar()->shape();
     option.tabBarSize = PageControl1->tabBar()->sizeHint();
-    option.lineWidth = PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
+    option.lineWidth =
+        PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
     const QSize room =
         PageControl1->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, PageControl1).size();
     const QSize extent = designPageExtent();
-    const double pageScale =
-        std::max(MinContentScale, std::min({scale, double(room.width()) / extent.width(),
-                                            double(room.height()) / extent.height()}));
+    const double pageScale = std::max(MinContentScale, std::min({scale, double(room.width()) / extent.width(),
+                                                                 double(room.height()) / extent.height()}));
     if (changed || pageScale != FPageScale) {
         FPageScale = pageScale;
         for (int i = 0; i < PageControl1->count(); ++i)
@@ -691,7 +691,10 @@ void TTableForm::mnuOpenConsoleClick()
 
 void TTableForm::mnuManualClick()
 {
-    if (!OpenManual())
+    if (OpenManual())
+        return;
+    // No browser: the manual in a window of the program's own.
+    if (!ShowManualWindow(ManualPath()))
         Dialogs::error(this, ustrings::rsError(), ustrings::eropenurl());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/uDialogs.h"
 
+#include "text/ustrings.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QQueue>
@@ -9,6 +11,7 @@ QQueue<QMessageBox::StandardButton> gButtons;
 QQueue<QString> gFileNames;
 QQueue<QColor> gColors;
 QStringList gShown;
+QStringList gShownTitles;
 bool gNonInteractive = false;
 
 QMessageBox::StandardButton cancelledAnswer(QMessageBox::StandardButtons buttons,
@@ -30,6 +33,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
                                      QMessageBox::StandardButton defaultButton)
 {
     gShown << text;
+    gShownTitles << title;
     if (!gButtons.isEmpty())
         return gButtons.dequeue();
     if (gNonInteractive)
@@ -37,28 +41,42 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
     return QMessageBox::question(parent, title, text, buttons, defaultButton);
 }
 
+QString errorTitle()
+{
+    return ustrings::rsError();
+}
+
+QString informationTitle()
+{
+    return QStringLiteral("Quelvara");
+}
+
 void error(QWidget *parent, const QString &title, const QString &text)
 {
+    Q_UNUSED(title)
     gShown << text;
+    gShownTitles << errorTitle();
     if (!gButtons.isEmpty()) {
         gButtons.dequeue();
         return;
     }
     if (gNonInteractive)
         return;
-    QMessageBox::critical(parent, title, text);
+    QMessageBox::critical(parent, errorTitle(), text);
 }
 
 void information(QWidget *parent, const QString &title, const QString &text)
 {
+    Q_UNUSED(title)
     gShown << text;
+    gShownTitles << informationTitle();
     if (!gButtons.isEmpty()) {
         gButtons.dequeue();
         return;
     }
     if (gNonInteractive)
         return;
-    QMessageBox::information(parent, title, text);
+    QMessageBox::information(parent, informationTitle(), text);
 }
 
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -100,7 +118,15 @@ void queueButton(QMessageBox::StandardButton button) { gButtons.enqueue(button);
 void queueFileName(const QString &fileName) { gFileNames.enqueue(fileName); }
 void queueColor(const QColor &color) { gColors.enqueue(color); }
 QStringList shownMessages() { return gShown; }
-void clearShownMessages() { gShown.clear(); }
+QStringList shownTitles()
+{
+    return gShownTitles;
+}
+void clearShownMessages()
+{
+    gShown.clear();
+    gShownTitles.clear();
+}
 void setNonInteractive(bool on) { gNonInteractive = on; }
 
 } // namespace Dialogs

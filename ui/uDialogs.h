@@ -11,7 +11,11 @@ class QWidget;
 
 namespace Dialogs {
 
-// Message boxes. Each returns the button pressed.
+// Message boxes. Each returns the button pressed. Every failure is titled "Error"
+// (errorTitle()) and every notice "Quelvara" (informationTitle()), whatever `title` a caller
+// gives, so that the boxes of all windows read alike.
+QString errorTitle();
+QString informationTitle();
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
@@ -33,6 +37,8 @@ void queueFileName(const QString &fileName); // also "" for a cancelled dialog
 void queueColor(const QColor &color);        // invalid colour: cancelled
 // Every message box text shown (or answered from the queue), oldest first.
 QStringList shownMessages();
+// The title of each of them, in the same order.
+QStringList shownTitles();
 void clearShownMessages();
 // When set, a dialog with nothing queued is not shown: it answers as cancelled (message
 // boxes with their default or Cancel/No button) so that a test never blocks.

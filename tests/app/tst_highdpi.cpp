@@ -28,7 +28,8 @@ QStringList controlsOutside(TTableForm &form)
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
         for (QWidget *w : sheet->findChildren<QWidget *>()) {
-            if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            if (!w->isVisible() || w->objectName().isEmpty() ||
+                w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             const QRect r(w->mapTo(sheet, QPoint(0, 0)), w->size());
             if (!sheet->rect().contains(r))
@@ -64,9 +65,10 @@ int runChild(int argc, char **argv)
         const QRect available = form.screen()->availableGeometry();
         const QRect frame = form.frameGeometry();
         const QStringList outside = controlsOutside(form);
-        std::printf("ratio=%g scale=%g fits=%d frame=%d,%d,%dx%d available=%d,%d,%dx%d\n", form.devicePixelRatioF(),
-                    form.contentScale(), available.contains(frame) ? 1 : 0, frame.x(), frame.y(), frame.width(),
-                    frame.height(), available.x(), available.y(), available.width(), available.height());
+        std::printf("ratio=%g scale=%g fits=%d frame=%d,%d,%dx%d available=%d,%d,%dx%d\n",
+                    form.devicePixelRatioF(), form.contentScale(), available.contains(frame) ? 1 : 0,
+                    frame.x(), frame.y(), frame.width(), frame.height(), available.x(), available.y(),
+                    available.width(), available.height());
         for (const QString &line : outside)
             std::printf("outside: %s\n", qPrintable(line));
         status = available.contains(frame) && outside.isEmpty() ? 0 : 1;

@@ -35,8 +35,10 @@ private slots:
         QFETCH(bool, preferredFits);
         const double scale = FitContentScale(kClient, kChrome, available, preferred);
         const QSize window = ScaledSize(kClient, scale) + kChrome;
-        QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
-                 qPrintable(QStringLiteral("%1 x %2 at scale %3").arg(window.width()).arg(window.height()).arg(scale)));
+        QVERIFY2(
+            window.width() <= available.width() && window.height() <= available.height(),
+            qPrintable(
+                QStringLiteral("%1 x %2 at scale %3").arg(window.width()).arg(window.height()).arg(scale)));
         QVERIFY(scale <= preferred);
         QCOMPARE(scale == preferred, preferredFits);
         if (!preferredFits) {

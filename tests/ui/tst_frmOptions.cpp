@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -481,6 +482,45 @@ private slots:
         QVERIFY(dialog.IconThemeChanged());
         QVERIFY(!dialog.ColorsChanged());
         IconThemes = saved;
+    }
+
+    // A theme that lacks icons is marked in the list: with Oxygen installed its missing icons
+    // are Oxygen's (tooltip says so), without Oxygen it is greyed with the reason.
+    void iconThemeListMarksIncompleteThemes_data()
+    {
+        QTest::addColumn<bool>("withOxygen");
+        QTest::addRow("Oxygen installed") << true;
+        QTest::addRow("no Oxygen") << false;
+    }
+    void iconThemeListMarksIncompleteThemes()
+    {
+        QFETCH(bool, withOxygen);
+        QTemporaryDir base;
+        for (const char *file : IconFiles)
+            QVERIFY(writePng(base.path() + "/complete/16x16/" + file, Qt::red));
+        QVERIFY(writePng(base.path() + "/partial/16x16/actions/list-add.png", Qt::red));
+        QVERIFY(writePng(base.path() + "/oxygen/16x16/actions/list-add.png", Qt::red));
+        const QString savedBase = IconBaseDir, savedOxygen = OxygenDir;
+        const auto savedThemes = IconThemes;
+        IconBaseDir = base.path() + "/";
+        OxygenDir = withOxygen ? base.path() + "/oxygen/" : QString();
+        IconThemes.fill(QString());
+        IconThemes[0] = "complete";
+        IconThemes[1] = "partial";
+        TOptionsForm dialog;
+        IconBaseDir = savedBase;
+        OxygenDir = savedOxygen;
+        IconThemes = savedThemes;
+
+        auto *model = qobject_cast<QStandardItemModel *>(dialog.cbIconTheme->model());
+        QVERIFY(model);
+        QCOMPARE(dialog.cbIconTheme->count(), 2);
+        QVERIFY(model->item(0)->isEnabled());
+        QCOMPARE(dialog.cbIconTheme->itemData(0, Qt::ToolTipRole).toString(), QString());
+        QCOMPARE(model->item(1)->isEnabled(), withOxygen);
+        const QString tip = dialog.cbIconTheme->itemData(1, Qt::ToolTipRole).toString();
+        QVERIFY2(tip.startsWith(QStringLiteral("Icons missing from this theme: 37.")), qPrintable(tip));
+        QCOMPARE(tip.contains(QStringLiteral("not installed")), !withOxygen);
     }
 
     void chosenIconThemeReachesMenuAndOpenWindows()

@@ -2,6 +2,8 @@
 
 #include "base/uIconManager.h"
 #include "base/uInit.h"
+#include "base/uManual.h"
+#include "base/uManual.h"
 #include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
@@ -11,10 +13,11 @@
 #include "ui/frmBlocLegend.h"
 #include "ui/frmChartPage.h"
 #include "ui/frmElemDBPage.h"
-#include "ui/frmFilterPage.h"
-#include "ui/frmListPage.h"
 #include "ui/frmFamilyLegend.h"
+#include "ui/frmFilterPage.h"
 #include "ui/frmGradientLegend.h"
+#include "ui/frmListPage.h"
+#include "ui/frmManual.h"
 #include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
@@ -32,12 +35,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTableWidget>
-#include <QtCharts/QChartView>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtCharts/QChartView>
 #include <cmath>
 #include <memory>
 
@@ -89,7 +93,9 @@ private slots:
     void scaledWindow_data();
     void scaledWindow();
     void clickCellSwitchesToList();
+    void clickHeaderSelectsNoRow_data();
     void clickHeaderSelectsNoRow();
+    void manualWithoutBrowser();
     void hoverFillsTile();
     void hoverMoveOverCellKeepsTile();
     void backgroundHidesTile();
@@ -372,7 +378,7 @@ void TestTableForm::scaledWindow()
     const double scale = form->contentScale();
     QVERIFY(scale >= MinContentScale);
     QCOMPARE(scale, std::max(MinContentScale, std::min(form->centralWidget()->width() / 1029.0,
-                                                        form->centralWidget()->height() / 588.0)));
+                                                       form->centralWidget()->height() / 588.0)));
     const double pageScale = form->pageScale();
     QVERIFY(pageScale <= scale && pageScale > scale * 0.95);
 
@@ -431,14 +437,62 @@ void TestTableForm::clickCellSwitchesToList()
     }
 }
 
+void TestTableForm::clickHeaderSelectsNoRow_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addRow("group 1") << "pnNum1";
+    QTest::addRow("group 8") << "pnNum8";
+    QTest::addRow("group 18") << "pnNum18";
+}
+
+// A header matches no row: the list opens with nothing selected, the buttons that need an
+// element are off, and nothing is logged as an error (at any log threshold).
 void TestTableForm::clickHeaderSelectsNoRow()
 {
+    QFETCH(QString, header);
     click(cell("pnFe"));
+    TListPage *list = m_form->listPage();
+    QVERIFY(list->btnWikipedia->isEnabled());
     m_form->PageControl1->setCurrentWidget(m_form->tsTable);
-    click(cell("pnNum8"));
+    const TVerboseLevel threshold = VerboseLevel;
+    VerboseLevel = vlFull;
+    testsupport::LogCapture log;
+    click(m_form->findChild<TPanel *>(header));
+    VerboseLevel = threshold;
     QCOMPARE(m_form->PageControl1->currentWidget(), m_form->tsList);
-    if (auto *list = m_form->findChild<QTreeWidget *>(QStringLiteral("lvList")))
-        QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(list->lvList->selectedItems().isEmpty());
+    QVERIFY(!list->btnWikipedia->isEnabled());
+    QVERIFY(!list->btnAdd->isEnabled());
+    QVERIFY2(!log.text().contains(QLatin1String("ERROR")), qPrintable(log.text()));
+}
+
+// No browser on PATH: "Online manual" opens the manual in a window of the program's own,
+// with no error box; a second choice reuses that window.
+void TestTableForm::manualWithoutBrowser()
+{
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    Dialogs::clearShownMessages();
+    m_form->mnuManual->trigger();
+    TManualForm *manual = ManualWindow();
+    m_form->mnuManual->trigger();
+    qputenv("PATH", path);
+    QVERIFY(manual);
+    QCOMPARE(ManualWindow(), manual);
+    QCOMPARE(Dialogs::shownMessages(), QStringList());
+    QVERIFY(manual->isVisible());
+    QCOMPARE(manual->objectName(), QStringLiteral("frmManual"));
+    QTextBrowser *browser = manual->findChild<QTextBrowser *>(QStringLiteral("tbManual"));
+    QCOMPARE(browser, manual->tbManual);
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(ManualPath()));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Quelvara user manual"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("The periodic table tab")));
+    QCOMPARE(manual->windowTitle(), QStringLiteral("Quelvara user manual"));
+    // A link inside the manual is followed in the window.
+    browser->setSource(QUrl::fromLocalFile(ManualPath()).resolved(QUrl(QStringLiteral("#filters"))));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("filters"));
+    delete manual;
 }
 
 void TestTableForm::hoverFillsTile()

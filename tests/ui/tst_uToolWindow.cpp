@@ -35,7 +35,8 @@ private slots:
             QTest::addRow("%s: behind the main window comes to the front", tool) << tool << "covered" << true;
             QTest::addRow("%s: minimised comes back", tool) << tool << "minimised" << true;
             QTest::addRow("%s: active is hidden", tool) << tool << "active" << false;
-            QTest::addRow("%s: in plain view beside the main window is hidden", tool) << tool << "beside" << false;
+            QTest::addRow("%s: in plain view beside the main window is hidden", tool)
+                << tool << "beside" << false;
         }
     }
     void menuItem()
@@ -45,8 +46,9 @@ private slots:
         QFETCH(bool, shownAfter);
         QAction *action = m_form->findChild<QAction *>(tool);
         QVERIFY(action);
-        QWidget *window = tool == QLatin1String("mnuMassCalc") ? static_cast<QWidget *>(EnsureMassCalculator())
-                                                              : toolDiscoverer();
+        QWidget *window = tool == QLatin1String("mnuMassCalc")
+                              ? static_cast<QWidget *>(EnsureMassCalculator())
+                              : toolDiscoverer();
         QVERIFY(window);
 
         // The situation: the main window active (as after a click on its menu) unless the
@@ -71,7 +73,8 @@ private slots:
             m_form->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         }
-        QCOMPARE(ToolWindowInFront(window), before == QLatin1String("active") || before == QLatin1String("beside"));
+        QCOMPARE(ToolWindowInFront(window),
+                 before == QLatin1String("active") || before == QLatin1String("beside"));
 
         action->trigger();
         QCOMPARE(window->isVisible(), shownAfter);
