@@ -5,6 +5,7 @@
 #include "masscalc/uFormula.h"
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uToolWindow.h"
 
@@ -73,7 +74,7 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     // A tool window stays out of the task bar; fixed border with system menu and minimise box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(595, 358);
+    setFixedSize(595, 358); // until made: scaled below
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -155,6 +156,7 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     connect(btnClose, &QPushButton::clicked, this, &TMassCalcForm::btnCloseClick);
     connect(Timer1, &QTimer::timeout, this, &TMassCalcForm::Timer1Timer);
 
+    ContentScale::fitFixedWindow(this, QSize(595, 358));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -3,6 +3,7 @@
 #include "base/uIconManager.h"
 #include "data/uColorSettings.h"
 #include "ui/uButtonGlyphs.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
@@ -58,7 +59,6 @@ TOptionsForm::TOptionsForm(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("OptionsForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(445, 424);
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -95,6 +95,7 @@ TOptionsForm::TOptionsForm(QWidget *parent) : QDialog(parent)
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
     FormCreate();
+    ContentScale::fitFixedWindow(this, QSize(445, 424));
 }
 
 TOptionsForm::~TOptionsForm() = default;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLayout>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -47,11 +48,16 @@ bool placedByLayout(const QWidget *widget)
     return parent && parent->layout() && layoutHolds(parent->layout(), widget);
 }
 
+// A font in points was copied from the application's font (perhaps made bold or larger):
+// it stands for the design font in the same proportion.
 double fontPixels(const QFont &font)
 {
     if (font.pixelSize() > 0)
         return font.pixelSize();
-    return font.pointSizeF() * 96.0 / 72.0;
+    const double application = QApplication::font().pointSizeF();
+    if (application <= 0)
+        return font.pointSizeF() * 96.0 / 72.0;
+    return DesignFontPixels * font.pointSizeF() / application;
 }
 
 void record(QWidget *widget, bool isRoot, int rootFontPixels)
@@ -158,6 +164,21 @@ void setSizedByText(QWidget *widget)
 {
     if (widget)
         widget->setProperty(SizedByTextProperty, true);
+}
+
+double fitFixedWindow(QWidget *window, QSize design)
+{
+    if (!window)
+        return 1.0;
+    double scale = preferredScale();
+    if (const QScreen *where = window->screen()) {
+        // The frame is not known before the window manager has framed the window.
+        const QSize frame(8, 32);
+        scale = FitContentScale(design, frame, where->availableGeometry().size(), scale);
+    }
+    adopt(window, scale);
+    window->setFixedSize(ScaledSize(design, scale));
+    return scale;
 }
 
 double preferredScale()

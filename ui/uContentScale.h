@@ -7,6 +7,7 @@
 // font. Applying a scale then gives each of them its designed rectangle and font at that
 // scale; widgets made later (before their tree is adopted again) are left alone.
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -33,6 +34,11 @@ void setPlacedByParent(QWidget *widget);
 // Marks a label that sizes itself to its text: only its place is scaled, its size is what
 // adjustSize() gives in the scaled font.
 void setSizedByText(QWidget *widget);
+
+// For a window of fixed size `design` (at scale 1): adopts it at the scale the desktop font
+// asks for, shrunk so that it fits the available area of its screen, and fixes its size
+// at that scale. Returns the scale.
+double fitFixedWindow(QWidget *window, QSize design);
 
 // The scale a desktop font asks for: the application font's pixel height over the design
 // font's, never below 1.

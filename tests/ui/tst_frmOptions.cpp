@@ -1,6 +1,7 @@
 #include "ui/frmOptions.h"
 
 #include "base/uIconManager.h"
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testmain.h"
@@ -10,6 +11,7 @@
 #include "ui/frmGradientLegend.h"
 #include "ui/frmListPage.h"
 #include "ui/frmTable.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
@@ -155,7 +157,15 @@ private slots:
         TOptionsForm dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("frmOptions"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("OptionsForm"));
-        QCOMPARE(dialog.size(), QSize(445, 424));
+        // Drawn at the scale the desktop font asks for (the offscreen screen leaves room for
+        // it): its designed size and places, scaled.
+        const double scale = ContentScale::scaleOf(&dialog);
+        QCOMPARE(scale, ContentScale::preferredScale());
+        QCOMPARE(dialog.size(), ScaledSize(QSize(445, 424), scale));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        auto placed = [scale](const QWidget *w, const QRect &designed) {
+            return ContentScale::designRect(w) == designed && w->geometry() == ScaledRect(designed, scale);
+        };
         QCOMPARE(dialog.pcMain->count(), 2);
         QCOMPARE(dialog.pcMain->tabText(0), QStringLiteral("Appearance"));
         QCOMPARE(dialog.pcMain->tabText(1), QStringLiteral("Advanced"));
@@ -165,14 +175,14 @@ private slots:
         QCOMPARE(dialog.pcColors->tabText(1), QStringLiteral("Family colors"));
         QCOMPARE(dialog.pcColors->tabText(2), QStringLiteral("Gradients color"));
         QCOMPARE(dialog.pcColors->currentIndex(), 0);
-        QCOMPARE(dialog.btnOk->geometry(), QRect(341, 384, 94, 30));
-        QCOMPARE(dialog.btnCancel->geometry(), QRect(237, 384, 94, 30));
+        QVERIFY(placed(dialog.btnOk, QRect(341, 384, 94, 30)));
+        QVERIFY(placed(dialog.btnCancel, QRect(237, 384, 94, 30)));
         QCOMPARE(dialog.btnOk->property("tag").toInt(), 22);
         QCOMPARE(dialog.btnCancel->property("tag").toInt(), 23);
         QVERIFY(dialog.btnOk->isDefault());
-        QCOMPARE(dialog.btnTextGrad->geometry(), QRect(252, 7, 139, 72));
-        QCOMPARE(dialog.pnRareEarth->geometry(), QRect(4, 7 + 8 * 24, 96, 24));
-        QCOMPARE(dialog.btnRareEarthFG->geometry(), QRect(252, 7 + 8 * 24, 139, 24));
+        QVERIFY(placed(dialog.btnTextGrad, QRect(252, 7, 139, 72)));
+        QVERIFY(placed(dialog.pnRareEarth, QRect(4, 7 + 8 * 24, 96, 24)));
+        QVERIFY(placed(dialog.btnRareEarthFG, QRect(252, 7 + 8 * 24, 139, 24)));
         QVERIFY(!dialog.ColorsChanged());
         QVERIFY(!dialog.IconThemeChanged());
         // The advanced page is there and does nothing.
