@@ -13,7 +13,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TDiscovererListForm *DiscovererListForm = nullptr;
 
@@ -77,6 +79,10 @@ TDiscovererListForm::TDiscovererListForm(QWidget *parent) : QWidget(parent)
     connect(btnClose, &QPushButton::clicked, this, &TDiscovererListForm::btnCloseClick);
 
     FormCreate();
+    // As wide as the longest name, with room for the scroll bar.
+    const int names = lbDiscoverer->sizeHintForColumn(0) + 2 * lbDiscoverer->frameWidth() +
+                      lbDiscoverer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lbDiscoverer) + 4;
+    lbDiscoverer->setMinimumWidth(std::max(200, names));
 }
 
 TDiscovererListForm::~TDiscovererListForm()

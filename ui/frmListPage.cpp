@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -514,14 +515,31 @@ void TListPage::showSortCaption(int sortItem)
 
 // Asking the header for a width, or setting one, lays the header out at once, which the
 // event loop does anyway after the list changed. So the widths are set again only after the
-// header reported a change of them.
+// header reported a change of them. The number and symbol columns are 50 pixels wide, or
+// as wide as their caption needs in the list's font; the third column is as wide as its
+// caption and its longest text need (the list scrolls sideways when that is wider than it).
+int TListPage::NarrowColumnWidth(const QHeaderView *header, int column)
+{
+    // The caption is drawn inside the header's margins; one pixel either side to spare.
+    const QString caption = header->model() ? header->model()->headerData(column, Qt::Horizontal).toString()
+                                            : QString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return std::max(50, header->fontMetrics().horizontalAdvance(caption) + 2 * margin + 2);
+}
+
+void TListPage::FitColumns()
+{
+    FNarrowColumns = false;
+    setNarrowColumns();
+}
+
 void TListPage::setNarrowColumns()
 {
-    constexpr int kWidth = 50;
+    QHeaderView *header = lvList->header();
+    auto narrowWidth = [header](int column) { return NarrowColumnWidth(header, column); };
     if (!FNarrowColumnsWatched) {
-        QHeaderView *header = lvList->header();
-        connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
-            if (logical <= 1 && size != kWidth)
+        connect(header, &QHeaderView::sectionResized, this, [this, narrowWidth](int logical, int, int size) {
+            if (logical <= 1 && size != narrowWidth(logical))
                 FNarrowColumns = false;
             // A hidden column keeps its width aside, and a change of that is not reported:
             // from then on the widths are set on every fill.
@@ -531,10 +549,13 @@ void TListPage::setNarrowColumns()
         connect(header, &QHeaderView::sectionCountChanged, this, [this] { FNarrowColumns = false; });
         FNarrowColumnsWatched = true;
     }
+    lvList->resizeColumnToContents(2); // caption and rows
+    if (lvList->columnWidth(2) < 135)
+        lvList->setColumnWidth(2, 135);
     if (FNarrowColumns && !FNarrowColumnsAlways)
         return;
-    lvList->setColumnWidth(0, kWidth);
-    lvList->setColumnWidth(1, kWidth);
+    lvList->setColumnWidth(0, narrowWidth(0));
+    lvList->setColumnWidth(1, narrowWidth(1));
     FNarrowColumns = true;
 }
 

@@ -24,8 +24,10 @@ namespace {
 
 TOptionsForm::TDriver gTestDriver;
 
-const int PreviewX = 4, PreviewWidth = 96;
-const int BackgroundX = 108, ForegroundX = 252, ButtonWidth = 139;
+// Previews as wide as the longest family name ("Alkaline-earth metal", French "Métal
+// alcalino-terreux"), the two colour buttons beside them.
+const int PreviewX = 4, PreviewWidth = 130;
+const int BackgroundX = 138, ForegroundX = 270, ButtonWidth = 128;
 const int RowHeight = 24, FirstRowY = 7;
 
 // Custom colours of the colour dialog, in the dialog's blue-green-red notation.

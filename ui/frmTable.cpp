@@ -501,6 +501,8 @@ void TTableForm::applyContentScale()
         for (int i = 0; i < PageControl1->count(); ++i)
             if (ContentScale::scaleOf(PageControl1->widget(i)) != pageScale)
                 ContentScale::apply(PageControl1->widget(i), pageScale);
+        if (FListPage)
+            FListPage->FitColumns();
         // The electron dots are placed on the shells when an element is shown.
         if (FListPage && !FListPage->lvList->selectedItems().isEmpty())
             FListPage->lbListClick(nullptr);

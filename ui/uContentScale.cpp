@@ -4,8 +4,13 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -20,6 +25,7 @@ const char SizedByTextProperty[] = "qvSizedByText";
 const char ScaleProperty[] = "qvContentScale";
 const char PlacedByParentProperty[] = "qvPlacedByParent";
 const char DesignMinimumProperty[] = "qvDesignMinimum";
+const char DesignSectionsProperty[] = "qvDesignSections";
 
 bool layoutHolds(const QLayout *layout, const QWidget *widget)
 {
@@ -77,6 +83,14 @@ void record(QWidget *widget, bool isRoot, int rootFontPixels)
     // A minimum size a control was given (a chart, a list as tall as its rows) shrinks too.
     if (!widget->property(DesignMinimumProperty).isValid() && !widget->minimumSize().isNull())
         widget->setProperty(DesignMinimumProperty, widget->minimumSize());
+    // The column widths of a report-style list.
+    if (auto *tree = qobject_cast<QTreeView *>(widget); tree && !widget->property(DesignSectionsProperty).isValid()) {
+        QVariantList sections;
+        for (int i = 0; i < tree->header()->count(); ++i)
+            sections << tree->header()->sectionSize(i);
+        if (!sections.isEmpty())
+            widget->setProperty(DesignSectionsProperty, sections);
+    }
     if (!widget->property(DesignFontProperty).isValid() && widget->testAttribute(Qt::WA_SetFont))
         widget->setProperty(DesignFontProperty, fontPixels(widget->font()));
 }
@@ -96,6 +110,21 @@ void scaleOne(QWidget *widget, double scale)
         const QSize m = ScaledSize(minimum.toSize(), scale);
         if (widget->minimumSize() != m)
             widget->setMinimumSize(m);
+    }
+    const QVariant sections = widget->property(DesignSectionsProperty);
+    if (auto *tree = qobject_cast<QTreeView *>(widget); tree && sections.isValid()) {
+        // Never narrower than the caption: fonts do not grow quite in proportion.
+        QHeaderView *header = tree->header();
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+        const QVariantList sizes = sections.toList();
+        for (int i = 0; i < sizes.size() && i < header->count(); ++i) {
+            const QString caption =
+                header->model() ? header->model()->headerData(i, Qt::Horizontal).toString() : QString();
+            const int size = std::max(int(std::lround(sizes[i].toInt() * scale)),
+                                      QFontMetrics(header->font()).horizontalAdvance(caption) + margin);
+            if (header->sectionSize(i) != size)
+                header->resizeSection(i, size);
+        }
     }
     const QVariant rect = widget->property(DesignRectProperty);
     if (rect.isValid()) {
@@ -123,6 +152,21 @@ void adopt(QWidget *root, double scale, int rootFontPixels)
     apply(root, scale);
 }
 
+// Tab captions keep a fixed padding: below scale 1 a row of tabs drawn to fit at scale 1 may
+// need a pixel more; its font is made that much smaller rather than the tabs scrolled.
+void fitTabBar(QTabWidget *tabs)
+{
+    QTabBar *bar = tabs->tabBar();
+    QFont font = tabs->font();
+    if (font.pixelSize() <= 0)
+        return;
+    bar->setFont(font);
+    while (bar->sizeHint().width() > tabs->width() && font.pixelSize() > 6) {
+        font.setPixelSize(font.pixelSize() - 1);
+        bar->setFont(font);
+    }
+}
+
 void apply(QWidget *root, double scale)
 {
     if (!root)
@@ -136,6 +180,9 @@ void apply(QWidget *root, double scale)
     scaleOne(root, scale);
     for (QWidget *w : below)
         scaleOne(w, scale);
+    for (QWidget *w : below)
+        if (auto *tabs = qobject_cast<QTabWidget *>(w); tabs && isOwnControl(tabs))
+            fitTabBar(tabs);
 }
 
 double scaleOf(const QWidget *widget)

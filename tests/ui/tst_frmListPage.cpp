@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -122,8 +123,12 @@ private slots:
         QCOMPARE(lv->headerItem()->text(0), QStringLiteral("Number"));
         QCOMPARE(lv->headerItem()->text(1), QStringLiteral("Symbol"));
         QCOMPARE(lv->headerItem()->text(2), QStringLiteral("Name"));
-        QCOMPARE(lv->columnWidth(0), 50);
-        QCOMPARE(lv->columnWidth(1), 50);
+        // 50 pixels, or as wide as the caption needs: "Number" in 12 pixels needs a little more.
+        const QFontMetrics fm(lv->header()->font());
+        const int margin = lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lv->header());
+        QCOMPARE(lv->columnWidth(0), std::max(50, fm.horizontalAdvance("Number") + 2 * margin + 2));
+        QVERIFY(lv->columnWidth(0) > 50);
+        QCOMPARE(lv->columnWidth(1), std::max(50, fm.horizontalAdvance("Symbol") + 2 * margin + 2));
         QCOMPARE(lv->columnWidth(2), 135);
         QCOMPARE(lv->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(lv->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -462,8 +467,8 @@ private slots:
         FPage->FillList();
         if (hidden)
             lv->showColumn(column);
-        QCOMPARE(lv->columnWidth(column), 50);
-        QCOMPARE(lv->columnWidth(1 - column), 50);
+        QCOMPARE(lv->columnWidth(column), TListPage::NarrowColumnWidth(lv->header(), column));
+        QCOMPARE(lv->columnWidth(1 - column), TListPage::NarrowColumnWidth(lv->header(), 1 - column));
         QCOMPARE(lv->columnWidth(2), 135);
     }
 

@@ -180,9 +180,9 @@ private slots:
         QCOMPARE(dialog.btnOk->property("tag").toInt(), 22);
         QCOMPARE(dialog.btnCancel->property("tag").toInt(), 23);
         QVERIFY(dialog.btnOk->isDefault());
-        QVERIFY(placed(dialog.btnTextGrad, QRect(252, 7, 139, 72)));
-        QVERIFY(placed(dialog.pnRareEarth, QRect(4, 7 + 8 * 24, 96, 24)));
-        QVERIFY(placed(dialog.btnRareEarthFG, QRect(252, 7 + 8 * 24, 139, 24)));
+        QVERIFY(placed(dialog.btnTextGrad, QRect(270, 7, 128, 72)));
+        QVERIFY(placed(dialog.pnRareEarth, QRect(4, 7 + 8 * 24, 130, 24)));
+        QVERIFY(placed(dialog.btnRareEarthFG, QRect(270, 7 + 8 * 24, 128, 24)));
         QVERIFY(!dialog.ColorsChanged());
         QVERIFY(!dialog.IconThemeChanged());
         // The advanced page is there and does nothing.
