@@ -69,7 +69,7 @@ TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
     pnNonAppl = swatch("pnNonAppl", tr("Non applyable"), 56);
     lbMin = label("lbMin", QString(), 7, 237, 17);
     lbMin->setWordWrap(true);
-    lbMax = label("lbMax", QString(), 24, 220, 16);
+    lbMax = label("lbMax", QString(), 24, 237, 16); // as wide as the other rows
     lbMax->setWordWrap(true);
     lbUnknow = label("lbUnknow", ustrings::rsunknowval(), 40, 237, 16);
     lbNonAppl = label("lbNonAppl", tr("Non applyable"), 56, 237, 16);

@@ -521,10 +521,15 @@ void TListPage::showSortCaption(int sortItem)
 int TListPage::NarrowColumnWidth(const QHeaderView *header, int column)
 {
     // The caption is drawn inside the header's margins; one pixel either side to spare.
-    const QString caption = header->model() ? header->model()->headerData(column, Qt::Horizontal).toString()
-                                            : QString();
+    const QString caption =
+        header->model() ? header->model()->headerData(column, Qt::Horizontal).toString() : QString();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    return std::max(50, header->fontMetrics().horizontalAdvance(caption) + 2 * margin + 2);
+    // The rows: three digits, or a symbol of three letters, inside the item's margins.
+    const int item = 2 * (header->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, header) + 1);
+    const int rows = std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("888")),
+                              header->fontMetrics().horizontalAdvance(QStringLiteral("Uuo"))) +
+                     item + 2;
+    return std::max({50, header->fontMetrics().horizontalAdvance(caption) + 2 * margin + 2, rows});
 }
 
 void TListPage::FitColumns()

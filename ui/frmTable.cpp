@@ -482,6 +482,7 @@ void TTableForm::applyContentScale()
     const QSize whole = ScaledSize(client, scale);
     PageControl1->setGeometry(
         designed.adjusted(0, 0, central->width() - whole.width(), central->height() - whole.height()));
+    ContentScale::fitTabBar(PageControl1); // for the width it has now
     // The tab bar keeps some fixed padding, so below scale 1 it leaves the pages a little
     // less than their share: they are drawn at the scale at which their controls fit.
     QStyleOptionTabWidgetFrame option;

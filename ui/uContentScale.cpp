@@ -26,6 +26,7 @@ const char ScaleProperty[] = "qvContentScale";
 const char PlacedByParentProperty[] = "qvPlacedByParent";
 const char DesignMinimumProperty[] = "qvDesignMinimum";
 const char DesignSectionsProperty[] = "qvDesignSections";
+const char DesignLayoutProperty[] = "qvDesignLayout";
 
 bool layoutHolds(const QLayout *layout, const QWidget *widget)
 {
@@ -83,8 +84,15 @@ void record(QWidget *widget, bool isRoot, int rootFontPixels)
     // A minimum size a control was given (a chart, a list as tall as its rows) shrinks too.
     if (!widget->property(DesignMinimumProperty).isValid() && !widget->minimumSize().isNull())
         widget->setProperty(DesignMinimumProperty, widget->minimumSize());
+    // The margins and spacing of the layout that places its children.
+    if (QLayout *layout = widget->layout(); layout && !widget->property(DesignLayoutProperty).isValid()) {
+        const QMargins m = layout->contentsMargins();
+        widget->setProperty(DesignLayoutProperty,
+                            QVariantList{m.left(), m.top(), m.right(), m.bottom(), layout->spacing()});
+    }
     // The column widths of a report-style list.
-    if (auto *tree = qobject_cast<QTreeView *>(widget); tree && !widget->property(DesignSectionsProperty).isValid()) {
+    if (auto *tree = qobject_cast<QTreeView *>(widget);
+        tree && !widget->property(DesignSectionsProperty).isValid()) {
         QVariantList sections;
         for (int i = 0; i < tree->header()->count(); ++i)
             sections << tree->header()->sectionSize(i);
@@ -110,6 +118,14 @@ void scaleOne(QWidget *widget, double scale)
         const QSize m = ScaledSize(minimum.toSize(), scale);
         if (widget->minimumSize() != m)
             widget->setMinimumSize(m);
+    }
+    const QVariant spacing = widget->property(DesignLayoutProperty);
+    if (QLayout *layout = widget->layout(); layout && spacing.isValid()) {
+        const QVariantList v = spacing.toList();
+        auto at = [scale](const QVariant &x) { return int(std::lround(x.toInt() * scale)); };
+        layout->setContentsMargins(at(v[0]), at(v[1]), at(v[2]), at(v[3]));
+        if (v[4].toInt() >= 0)
+            layout->setSpacing(at(v[4]));
     }
     const QVariant sections = widget->property(DesignSectionsProperty);
     if (auto *tree = qobject_cast<QTreeView *>(widget); tree && sections.isValid()) {
@@ -152,21 +168,6 @@ void adopt(QWidget *root, double scale, int rootFontPixels)
     apply(root, scale);
 }
 
-// Tab captions keep a fixed padding: below scale 1 a row of tabs drawn to fit at scale 1 may
-// need a pixel more; its font is made that much smaller rather than the tabs scrolled.
-void fitTabBar(QTabWidget *tabs)
-{
-    QTabBar *bar = tabs->tabBar();
-    QFont font = tabs->font();
-    if (font.pixelSize() <= 0)
-        return;
-    bar->setFont(font);
-    while (bar->sizeHint().width() > tabs->width() && font.pixelSize() > 6) {
-        font.setPixelSize(font.pixelSize() - 1);
-        bar->setFont(font);
-    }
-}
-
 void apply(QWidget *root, double scale)
 {
     if (!root)
@@ -183,6 +184,27 @@ void apply(QWidget *root, double scale)
     for (QWidget *w : below)
         if (auto *tabs = qobject_cast<QTabWidget *>(w); tabs && isOwnControl(tabs))
             fitTabBar(tabs);
+}
+
+// Tab captions keep a fixed padding: below scale 1 a row of tabs drawn to fit at scale 1 may
+// need a pixel more; its font is made that much smaller rather than the tabs scrolled.
+void fitTabBar(QTabWidget *tabs)
+{
+    QTabBar *bar = tabs->tabBar();
+    if (bar->testAttribute(Qt::WA_SetFont))
+        bar->setFont(QFont()); // the tab widget's font again
+    if (bar->sizeHint().width() <= tabs->width())
+        return;
+    QFont font = tabs->font();
+    const bool pixels = font.pixelSize() > 0;
+    while (bar->sizeHint().width() > tabs->width() &&
+           (pixels ? font.pixelSize() > 6 : font.pointSizeF() > 5)) {
+        if (pixels)
+            font.setPixelSize(font.pixelSize() - 1);
+        else
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        bar->setFont(font);
+    }
 }
 
 double scaleOf(const QWidget *widget)

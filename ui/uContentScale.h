@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+class QTabWidget;
 class QWidget;
 
 namespace ContentScale {
@@ -23,6 +24,11 @@ void adopt(QWidget *root, double scale, int rootFontPixels = DesignFontPixels);
 void apply(QWidget *root, double scale);
 // The scale last applied to `widget`'s tree (1 when none was).
 double scaleOf(const QWidget *widget);
+
+// Makes the font of a row of tabs as much smaller as it takes for all tabs to fit the width of
+// `tabs` (tab captions keep a fixed padding that does not scale, and a window may be no wider
+// than its screen allows).
+void fitTabBar(QTabWidget *tabs);
 
 // The designed rectangle of a recorded widget; an invalid rectangle when it has none.
 QRect designRect(const QWidget *widget);

@@ -3,7 +3,6 @@
 #include "base/uIconManager.h"
 #include "base/uInit.h"
 #include "base/uManual.h"
-#include "base/uManual.h"
 #include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
