@@ -10,6 +10,7 @@
 #include "data/uElemListClass.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
@@ -93,6 +94,9 @@ void PrepareProcess()
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     EnableHighDpi();
+    // The screen's own factor (1.5 at 144 dpi), not rounded up to 2: the windows scale
+    // their content to fit whatever room that leaves.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 QString InstallTranslators(const QLocale &locale)

@@ -59,10 +59,15 @@ const char *const IconFiles[IconCount] = {
 
 QString IconBaseDir;
 QString OxygenDir;
+
 std::array<QString, IconThemeSlots> IconThemes;
 TIconList IconList;
 
 namespace {
+
+// Where AddIcon takes an icon the loaded theme lacks: Oxygen's folder of the same size, or
+// empty when the theme is Oxygen itself or Oxygen is not there.
+QString gFallbackDir;
 
 bool isDir(const QString &path)
 {
@@ -222,6 +227,10 @@ void LoadIconSet(const QString &baseDir, const QString &themeName, int sizeIndex
         DebugWrite(QStringLiteral("Loading Oxygen in ") + dir, vlHigh);
     }
 
+    gFallbackDir = OxygenIconDir(sizeIndex);
+    if (QDir(gFallbackDir).canonicalPath() == QDir(dir).canonicalPath())
+        gFallbackDir.clear();
+
     ensureRelease();
     IconList.clear();
     progressDot();
@@ -232,6 +241,36 @@ void LoadIconSet(const QString &baseDir, const QString &themeName, int sizeIndex
 
     for (int i = 0; i < IconCount; ++i)
         AddIcon(i, dir);
+}
+
+QString OxygenIconDir(int sizeIndex)
+{
+    if (OxygenDir.isEmpty())
+        return QString();
+    const QString size = sizeFolder(sizeIndex);
+    const QString flat = OxygenDir + size + QLatin1Char('/');
+    const QString base = OxygenDir + QStringLiteral("base/") + size + QLatin1Char('/');
+    if (isDir(flat))
+        return flat;
+    return isDir(base) ? base : QString();
+}
+
+QStringList MissingThemeIcons(const QString &baseDir, const QString &themeName, int sizeIndex)
+{
+    QString themeDir = baseDir;
+    if (!themeDir.isEmpty() && !themeDir.endsWith(QLatin1Char('/')))
+        themeDir += QLatin1Char('/');
+    themeDir += themeName + QLatin1Char('/');
+    const QString size = sizeFolder(sizeIndex);
+    QString dir = themeDir + size + QLatin1Char('/');
+    if (!isDir(dir) && isDir(themeDir + QStringLiteral("base/") + size))
+        dir = themeDir + QStringLiteral("base/") + size + QLatin1Char('/');
+    QStringList missing;
+    for (const char *file : IconFiles)
+        if (!QFileInfo(dir + QLatin1String(file)).isFile())
+            missing << QLatin1String(file);
+    missing.removeDuplicates(); // dialog-close.png serves two numbers
+    return missing;
 }
 
 QPixmap PlaceholderIcon(int width, int height)
@@ -252,8 +291,13 @@ void AddIcon(int i, const QString &dir)
         return;
     const QString file = dir + QLatin1String(IconFiles[i]);
     DebugWrite(QStringLiteral("Add icon ") + file + QStringLiteral("... "), vlHigh);
+    const QString fallback = gFallbackDir.isEmpty() ? QString() : gFallbackDir + QLatin1String(IconFiles[i]);
     if (QFileInfo(file).isFile()) {
         IconList.appendFile(file);
+    } else if (!fallback.isEmpty() && QFileInfo(fallback).isFile()) {
+        DebugWrite(QStringLiteral(" not in the theme, taken from Oxygen: ") + fallback + QStringLiteral(" "),
+                   vlHigh);
+        IconList.appendFile(fallback);
     } else {
         DebugLog(QStringLiteral(" not fount, create empty one: "), vlHigh);
         IconList.append(PlaceholderIcon());
@@ -373,10 +417,21 @@ QIcon TIconList::icon(int i) const
     return QIcon(new TLazyIconEngine(FEntries.at(i)));
 }
 
+bool SwatchNeedsBorder(const QColor &color)
+{
+    // White and the palest tints vanish on a light button face.
+    return color.lightnessF() >= 0.94;
+}
+
 QPixmap ColorSwatch(const QColor &color, int width, int height)
 {
     QPixmap pixmap(width, height);
     pixmap.fill(color);
+    if (SwatchNeedsBorder(color) && width > 2 && height > 2) {
+        QPainter painter(&pixmap);
+        painter.setPen(QGuiApplication::palette().color(QPalette::Active, QPalette::Dark));
+        painter.drawRect(0, 0, width - 1, height - 1);
+    }
     return pixmap;
 }
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 
@@ -78,11 +79,21 @@ void ScanIconThemes(const QString &baseDir);
 // into a new IconList; falls back to Oxygen when that theme folder is missing. Besides
 // <theme>/<size>/ the layout <theme>/base/<size>/ (Debian's Oxygen) is accepted.
 void LoadIconSet(const QString &baseDir, const QString &themeName, int sizeIndex);
-// Appends icon number i read from `dir` (or the crossed-box placeholder) to IconList.
+// Appends icon number i read from `dir` to IconList; an icon the theme lacks is taken from
+// Oxygen's folder of the same size (OxygenIconDir) when it is there, else it is the
+// crossed-box placeholder.
 void AddIcon(int i, const QString &dir);
+// Oxygen's folder of icons of size IconSizeFolders[sizeIndex] (flat or base/ layout), ending
+// in "/"; empty when there is none.
+QString OxygenIconDir(int sizeIndex);
+// The icon files (IconFiles entries, each once) that theme `themeName` below `baseDir` lacks
+// at size IconSizeFolders[sizeIndex].
+QStringList MissingThemeIcons(const QString &baseDir, const QString &themeName, int sizeIndex);
 // The crossed-box placeholder used for a missing icon file.
 QPixmap PlaceholderIcon(int width = IconSize, int height = IconSize);
-// A width x height bitmap filled with `color`.
+// A width x height bitmap filled with `color`; a colour that would vanish on a light button
+// (SwatchNeedsBorder: white, the palest tints) gets a one-pixel frame in the shadow colour.
+bool SwatchNeedsBorder(const QColor &color);
 QPixmap ColorSwatch(const QColor &color, int width, int height);
 // Icon number `index` of IconList, or a null icon when it is not loaded.
 QIcon IconByNumber(int index);

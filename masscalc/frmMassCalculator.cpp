@@ -5,7 +5,9 @@
 #include "masscalc/uFormula.h"
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
+#include "ui/uToolWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -114,7 +116,7 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     // A tool window stays out of the task bar; fixed border with system menu and minimise box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(595, 358);
+    setFixedSize(595, 358); // until made: scaled below
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -207,6 +209,7 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     connect(btnClose, &QPushButton::clicked, this, &TMassCalcForm::btnCloseClick);
     connect(Timer1, &QTimer::timeout, this, &TMassCalcForm::Timer1Timer);
 
+    ContentScale::fitFixedWindow(this, QSize(595, 358));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -346,12 +349,5 @@ TMassCalcForm *EnsureMassCalculator()
 
 void ToggleMassCalculator()
 {
-    TMassCalcForm *form = EnsureMassCalculator();
-    if (form->isVisible()) {
-        form->hide();
-        return;
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    ShowOrHideToolWindow(EnsureMassCalculator());
 }

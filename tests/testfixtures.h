@@ -22,8 +22,10 @@ inline bool initWindowTest()
 }
 
 // The element list and a shown main window whose dialogs never block; null when the
-// window could not be shown.
-inline std::unique_ptr<TTableForm> openMainWindow()
+// window could not be shown. The window is fitted to the (small) offscreen screen when
+// shown; it is then drawn at `scale` (1: every control at its designed pixel place), or
+// left as fitted when `scale` is 0.
+inline std::unique_ptr<TTableForm> openMainWindow(double scale = 1.0)
 {
     if (!initWindowTest())
         return nullptr;
@@ -31,6 +33,11 @@ inline std::unique_ptr<TTableForm> openMainWindow()
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
+    if (scale > 0) {
+        form->setContentScale(scale);
+        if (!QTest::qWaitFor([&] { return form->contentScale() == scale; }))
+            return nullptr;
+    }
     return form;
 }
 

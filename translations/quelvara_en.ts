@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>TAboutBox</name>
@@ -343,8 +342,8 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
 <context>
     <name>TDecimalSpinBox</name>
     <message>
-        <source>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
-        <translation>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</translation>
+        <source>"%1" is not a number: type digits, with "." or "," before the decimals</source>
+        <translation>"%1" is not a number: type digits, with "." or "," before the decimals</translation>
     </message>
     <message>
         <source>Type a whole number</source>
@@ -618,7 +617,7 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
     </message>
     <message>
         <source>Rare earth</source>
-        <translation>Rare-earth metals (lanthanides)</translation>
+        <translation>Lanthanides</translation>
     </message>
     <message>
         <source>Other metals</source>
@@ -857,6 +856,13 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
     </message>
 </context>
 <context>
+    <name>TManualForm</name>
+    <message>
+        <source>Quelvara user manual</source>
+        <translation>Quelvara user manual</translation>
+    </message>
+</context>
+<context>
     <name>TMassCalcForm</name>
     <message>
         <source>Masse Molaire</source>
@@ -1066,6 +1072,14 @@ like this:</translation>
     <message>
         <source>Backup path:</source>
         <translation>Backup path:</translation>
+    </message>
+    <message>
+        <source>Icons missing from this theme: %1. Oxygen's are shown in their place.</source>
+        <translation>Icons missing from this theme: %1. Oxygen's are shown in their place.</translation>
+    </message>
+    <message>
+        <source>Icons missing from this theme: %1. The Oxygen theme that would stand in for them is not installed.</source>
+        <translation>Icons missing from this theme: %1. The Oxygen theme that would stand in for them is not installed.</translation>
     </message>
 </context>
 <context>
@@ -1502,8 +1516,8 @@ like this:</translation>
         <translation>Unknown electron configuration and distribution</translation>
     </message>
     <message>
-        <source>Elements whose value lies inside a filter&apos;s range are hidden.</source>
-        <translation>Elements whose value lies inside a filter&apos;s range are hidden.</translation>
+        <source>Elements whose value lies inside a filter's range are hidden.</source>
+        <translation>Elements whose value lies inside a filter's range are hidden.</translation>
     </message>
     <message>
         <source>Filter sets (*.qflt);;All files (*)</source>
@@ -1526,8 +1540,8 @@ like this:</translation>
         <translation>Error at index </translation>
     </message>
     <message>
-        <source>Error at index %1: %2 is not a number (&quot;%3&quot;). Loading stopped here.</source>
-        <translation>Error at index %1: %2 is not a number (&quot;%3&quot;). Loading stopped here.</translation>
+        <source>Error at index %1: %2 is not a number ("%3"). Loading stopped here.</source>
+        <translation>Error at index %1: %2 is not a number ("%3"). Loading stopped here.</translation>
     </message>
     <message>
         <source>Error at index %1: %2 more entries up to index %3 are missing or invalid and were skipped.</source>
@@ -1542,8 +1556,8 @@ like this:</translation>
         <translation>Unable to save the filter set %1: %2</translation>
     </message>
     <message>
-        <source>&quot;Not Liquid&quot; cannot be selected with filters: an element is hidden when its value lies inside a filter&apos;s range, and the filters for solids and for gases together would hide every element. No filter was added.</source>
-        <translation>&quot;Not Liquid&quot; cannot be selected with filters: an element is hidden when its value lies inside a filter&apos;s range, and the filters for solids and for gases together would hide every element. No filter was added.</translation>
+        <source>"Not Liquid" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added.</source>
+        <translation>"Not Liquid" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added.</translation>
     </message>
     <message>
         <source>None</source>

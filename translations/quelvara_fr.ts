@@ -618,7 +618,7 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
     <message>
         <source>Rare earth</source>
-        <translation>Terres rares (lanthanides)</translation>
+        <translation>Lanthanides</translation>
     </message>
     <message>
         <source>Other metals</source>
@@ -857,6 +857,13 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
 </context>
 <context>
+    <name>TManualForm</name>
+    <message>
+        <source>Quelvara user manual</source>
+        <translation>Manuel d&apos;utilisation de Quelvara</translation>
+    </message>
+</context>
+<context>
     <name>TMassCalcForm</name>
     <message>
         <source>Masse Molaire</source>
@@ -1066,6 +1073,14 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>Colours that stay distinguishable with the common colour-vision deficiencies</source>
         <translation>Des couleurs qui restent distinctes avec les troubles courants de la vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Icons missing from this theme: %1. Oxygen&apos;s are shown in their place.</source>
+        <translation>Icônes absentes de ce thème : %1. Celles d&apos;Oxygen sont affichées à leur place.</translation>
+    </message>
+    <message>
+        <source>Icons missing from this theme: %1. The Oxygen theme that would stand in for them is not installed.</source>
+        <translation>Icônes absentes de ce thème : %1. Le thème Oxygen qui les remplacerait n&apos;est pas installé.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "ui/frmAbout.h"
 
+#include "base/uScreenFit.h"
+#include "ui/uContentScale.h"
+
 #include "base/uDebug.h"
 #include "base/uUtils.h"
 #include "base/uVersion.h"
@@ -12,8 +15,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 const char *const GplAddress = "https://www.gnu.org/licenses/gpl.html";
 
@@ -38,7 +43,11 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(535, 248);
+    // Its designed size grows with the desktop font, as far as the screen allows.
+    QSize least = ScaledSize(QSize(535, 248), ContentScale::preferredScale());
+    if (const QScreen *where = screen())
+        least = least.boundedTo(where->availableGeometry().size() - QSize(8, 32));
+    setMinimumSize(least);
 
     ProgramIcon = new QLabel(this);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -133,9 +142,23 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     main->addLayout(bottom);
 
     FormCreate();
+    // Tall enough for the longest page's wrapped text at that width.
+    if (layout()->hasHeightForWidth()) {
+        int high = layout()->totalHeightForWidth(least.width());
+        if (const QScreen *where = screen())
+            high = std::min(high, where->availableGeometry().height() - 32);
+        setMinimumHeight(std::max(least.height(), high));
+    }
 }
 
 TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // On a narrow screen the tab captions become a little smaller rather than scroll.
+    ContentScale::fitTabBar(PageControl1);
+}
 
 QWidget *TAboutBox::addPage(const char *name, const QString &caption)
 {

@@ -515,6 +515,10 @@ void TChartPage::buildControls()
     cbxChartLabels->addItems(
         {tr("None"), tr("Atom names"), tr("Atom symbols"), tr("X values"), tr("Y values")});
     cbxChartLabels->setCurrentIndex(cmNone);
+    // The row of options is narrow when the window is small: the list gives up width
+    // before the check boxes' captions do.
+    cbxChartLabels->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbxChartLabels->setMinimumContentsLength(6);
     lbLabels->setBuddy(cbxChartLabels);
 
     auto *gbRange = new QGroupBox(tr("Range"));
@@ -584,7 +588,7 @@ void TChartPage::buildControls()
 
     auto *options = new QHBoxLayout;
     options->addWidget(cbDrawLines);
-    options->addSpacing(12);
+    options->addSpacing(6);
     options->addWidget(cbChartUnknowVal);
     options->addStretch(1);
     options->addWidget(lbLabels);

@@ -4,6 +4,7 @@
 #include "base/uSaveFile.h"
 #include "text/ustrings.h"
 #include "ui/uDialogs.h"
+#include "ui/uToolWindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -133,12 +134,7 @@ void ToggleConsoleWindow()
         gConsole = new TConsoleForm(TConsoleBuffer::instance());
         gConsole->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    if (gConsole->isVisible())
-        gConsole->hide();
-    else {
-        gConsole->show();
-        gConsole->raise();
-    }
+    ShowOrHideToolWindow(gConsole);
 }
 
 TConsoleForm *ConsoleWindow()

@@ -1,10 +1,13 @@
 #include "ui/frmDiscovererList.h"
 
+#include "base/uScreenFit.h"
 #include "base/uUtils.h"
 #include "data/uElemListClass.h"
 #include "text/ustrings.h"
 #include "ui/uButtonGlyphs.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
+#include "ui/uToolWindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,7 +15,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TDiscovererListForm *DiscovererListForm = nullptr;
 
@@ -22,7 +28,11 @@ TDiscovererListForm::TDiscovererListForm(QWidget *parent) : QWidget(parent)
     setWindowTitle(tr("Discoverer list"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    resize(520, 340);
+    // Its designed size grows with the desktop font, as far as the screen allows.
+    QSize size = ScaledSize(QSize(520, 340), ContentScale::preferredScale());
+    if (const QScreen *where = screen())
+        size = size.boundedTo(where->availableGeometry().size() - QSize(8, 32));
+    resize(size);
 
     lbDiscoverer = new QListWidget(this);
     lbDiscoverer->setObjectName(QStringLiteral("lbDiscoverer"));
@@ -76,12 +86,34 @@ TDiscovererListForm::TDiscovererListForm(QWidget *parent) : QWidget(parent)
     connect(btnClose, &QPushButton::clicked, this, &TDiscovererListForm::btnCloseClick);
 
     FormCreate();
+    fitNameList();
 }
 
 TDiscovererListForm::~TDiscovererListForm()
 {
     if (DiscovererListForm == this)
         DiscovererListForm = nullptr;
+}
+
+void TDiscovererListForm::fitNameList()
+{
+    // As wide as the longest name, with room for the scroll bar.
+    const QFontMetrics fm(lbDiscoverer->font());
+    int widest = 0;
+    for (int i = 0; i < lbDiscoverer->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(lbDiscoverer->item(i)->text()));
+    QStyle *style = lbDiscoverer->style();
+    const int names = widest +
+                      2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lbDiscoverer) + 1) +
+                      2 * lbDiscoverer->frameWidth() +
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lbDiscoverer) + 4;
+    lbDiscoverer->setMinimumWidth(std::max(200, names));
+}
+
+void TDiscovererListForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitNameList(); // in the font the list is shown in
 }
 
 void TDiscovererListForm::FormCreate()
@@ -151,11 +183,5 @@ void ToggleDiscovererList()
         form->show();
         return;
     }
-    if (DiscovererListForm->isVisible()) {
-        DiscovererListForm->hide();
-        return;
-    }
-    DiscovererListForm->show();
-    DiscovererListForm->raise();
-    DiscovererListForm->activateWindow();
+    ShowOrHideToolWindow(DiscovererListForm);
 }

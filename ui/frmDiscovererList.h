@@ -30,6 +30,13 @@ public slots:
     void lbDiscovererClick();
     void btnWikipediaClick();
     void btnCloseClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Makes the name list as wide as its longest name, with room for the scroll bar.
+    void fitNameList();
 };
 
 // The elements credited to `name` (exact, case-sensitive match of one comma-separated field
@@ -40,5 +47,5 @@ QStringList DiscoveredElementLines(const QString &name);
 extern TDiscovererListForm *DiscovererListForm;
 
 // The Tools menu's "Discoverer list": creates and shows the window on first use, otherwise
-// hides it when shown and shows it again when hidden.
+// brings it to the front when it is hidden or covered, and hides it when it is in front.
 void ToggleDiscovererList();

@@ -19,7 +19,7 @@ TLegendFamilyForm::TLegendFamilyForm(QWidget *parent) : QWidget(parent)
 
     auto row = [this](const char *panelName, const QString &caption, int column, int rowIndex,
                       TElemFamily family) {
-        const int x = column == 0 ? 8 : 141;
+        const int x = column == 0 ? 8 : 152;
         const int y = 8 + 16 * rowIndex;
         auto *swatch = new TPanel(this, QLatin1String(panelName));
         swatch->setGeometry(x, y, 16, 16);
@@ -27,7 +27,7 @@ TLegendFamilyForm::TLegendFamilyForm(QWidget *parent) : QWidget(parent)
         auto *label = new QLabel(caption, this);
         label->setObjectName(QStringLiteral("lb") + QLatin1String(panelName + 2));
         // Left labels end before the right column; right ones may use the docked width.
-        label->setGeometry(x + 24, y, column == 0 ? 105 : 140, 16);
+        label->setGeometry(x + 24, y, column == 0 ? 118 : 130, 16);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         FSwatches.append({swatch, family});
         return swatch;

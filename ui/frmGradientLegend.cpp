@@ -1,12 +1,15 @@
 #include "ui/frmGradientLegend.h"
 
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "text/ustrings.h"
+#include "ui/uContentScale.h"
 #include "ui/uPanel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QResizeEvent>
+#include <cmath>
 
 TGradientLegendForm *GradientLegendForm = nullptr;
 
@@ -61,7 +64,7 @@ TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
     pnNonAppl = swatch("pnNonAppl", tr("Non applyable"), 56);
     lbMin = label("lbMin", QString(), 7, 237, 17);
     lbMin->setWordWrap(true);
-    lbMax = label("lbMax", QString(), 24, 220, 16);
+    lbMax = label("lbMax", QString(), 24, 237, 16); // as wide as the other rows
     lbMax->setWordWrap(true);
     lbUnknow = label("lbUnknow", ustrings::rsunknown(), 40, 237, 16);
     lbNonAppl = label("lbNonAppl", ustrings::rsimpossible(), 56, 237, 16);
@@ -70,6 +73,7 @@ TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
     lbInfo->setGeometry(11, 72, 256, 40);
     lbInfo->setWordWrap(true);
     lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ContentScale::setPlacedByParent(lbInfo); // by resizeEvent
 }
 
 TGradientLegendForm::~TGradientLegendForm()
@@ -101,7 +105,11 @@ void TGradientLegendForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Docked, the legend is wider and taller than designed; the explanation uses the room.
-    lbInfo->resize(qMax(256, width() - 11 - 8), qMax(40, height() - 72));
+    const double scale = ContentScale::scaleOf(this);
+    const QRect designed = ScaledRect(QRect(11, 72, 256, 40), scale);
+    const int margin = int(std::lround(8 * scale));
+    lbInfo->setGeometry(designed.x(), designed.y(), qMax(designed.width(), width() - designed.x() - margin),
+                        qMax(designed.height(), height() - designed.y()));
 }
 
 void TGradientLegendForm::showEvent(QShowEvent *event)

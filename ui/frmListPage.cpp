@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -425,11 +426,17 @@ void TListPage::buildTile()
         l->move(x, y);
         return l;
     };
+    // Fixed boxes as high as their line, as on the table's hover tile: the name up to the
+    // tile's right edge, the number and the mass right-aligned up to x = 47 and x = 109, so
+    // that a new text needs no new place (and the boxes scale with the page).
     lbPName1 = label("lbPName1", QStringLiteral("(...)"), 7, 7);
+    lbPName1->resize(pnSelected->width() - lbPName1->x(), lbPName1->height());
     lbPAtNum1 = label("lbPAtNum1", QStringLiteral("0"), 0, 66);
-    lbPAtNum1->move(47 - lbPAtNum1->width(), 66);
+    lbPAtNum1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbPAtNum1->setGeometry(0, 66, 47, lbPAtNum1->height());
     lbPMass1 = label("lbPMass1", QStringLiteral("0 U"), 0, 99);
-    lbPMass1->move(109 - lbPMass1->width(), 99);
+    lbPMass1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbPMass1->setGeometry(0, 99, 109, lbPMass1->height());
 
     btnWikipedia = new QPushButton(tr("Wikipedia"), FPage);
     btnWikipedia->setObjectName(QStringLiteral("btnWikipedia"));
@@ -524,14 +531,36 @@ void TListPage::showSortCaption(int sortItem)
 
 // Asking the header for a width, or setting one, lays the header out at once, which the
 // event loop does anyway after the list changed. So the widths are set again only after the
-// header reported a change of them.
+// header reported a change of them. The number and symbol columns are 50 pixels wide, or
+// as wide as their caption needs in the list's font; the third column is as wide as its
+// caption and its longest text need (the list scrolls sideways when that is wider than it).
+int TListPage::NarrowColumnWidth(const QHeaderView *header, int column)
+{
+    // The caption is drawn inside the header's margins; one pixel either side to spare.
+    const QString caption =
+        header->model() ? header->model()->headerData(column, Qt::Horizontal).toString() : QString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // The rows: three digits, or a symbol of three letters, inside the item's margins.
+    const int item = 2 * (header->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, header) + 1);
+    const int rows = std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("888")),
+                              header->fontMetrics().horizontalAdvance(QStringLiteral("Uuo"))) +
+                     item + 2;
+    return std::max({50, header->fontMetrics().horizontalAdvance(caption) + 2 * margin + 2, rows});
+}
+
+void TListPage::FitColumns()
+{
+    FNarrowColumns = false;
+    setNarrowColumns();
+}
+
 void TListPage::setNarrowColumns()
 {
-    constexpr int kWidth = 50;
+    QHeaderView *header = lvList->header();
+    auto narrowWidth = [header](int column) { return NarrowColumnWidth(header, column); };
     if (!FNarrowColumnsWatched) {
-        QHeaderView *header = lvList->header();
-        connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
-            if (logical <= 1 && size != kWidth)
+        connect(header, &QHeaderView::sectionResized, this, [this, narrowWidth](int logical, int, int size) {
+            if (logical <= 1 && size != narrowWidth(logical))
                 FNarrowColumns = false;
             // A hidden column keeps its width aside, and a change of that is not reported:
             // from then on the widths are set on every fill.
@@ -541,10 +570,13 @@ void TListPage::setNarrowColumns()
         connect(header, &QHeaderView::sectionCountChanged, this, [this] { FNarrowColumns = false; });
         FNarrowColumnsWatched = true;
     }
+    lvList->resizeColumnToContents(2); // caption and rows
+    if (lvList->columnWidth(2) < 135)
+        lvList->setColumnWidth(2, 135);
     if (FNarrowColumns && !FNarrowColumnsAlways)
         return;
-    lvList->setColumnWidth(0, kWidth);
-    lvList->setColumnWidth(1, kWidth);
+    lvList->setColumnWidth(0, narrowWidth(0));
+    lvList->setColumnWidth(1, narrowWidth(1));
     FNarrowColumns = true;
 }
 
@@ -553,19 +585,32 @@ void TListPage::cbxSortChange()
     const int index = cbxSort->currentIndex();
     DebugLog(QStringLiteral("cbxSort changed to item index #") + QString::number(index), vlHigh);
     ElemList->SetSortType(index >= 1 && index < kSortItemCount ? TElemSortType(index) : estNumber);
-    FillList();
+    refillKeepingSelection();
 }
 
 void TListPage::cbxInvertSortOrderChange()
 {
     ElemList->SetInvertSort(cbxInvertSortOrder->isChecked());
-    FillList();
+    refillKeepingSelection();
 }
 
 void TListPage::rbSortFirstChange()
 {
     ElemList->SetUnknownFirst(rbSortFirst->isChecked());
+    refillKeepingSelection();
+}
+
+void TListPage::refillKeepingSelection()
+{
+    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
+    const QString symbol = selected.isEmpty() ? QString() : selected.first()->text(1);
     FillList();
+    lvList->scrollToTop();
+    if (symbol.isEmpty())
+        return;
+    SelectSymbol(symbol);
+    if (!lvList->selectedItems().isEmpty())
+        lbListClick(nullptr); // the same element: its buttons come back on
 }
 
 void TListPage::SelectSymbol(const QString &symbol)
@@ -604,6 +649,13 @@ void TListPage::setDblClickActive(bool active)
 
 // --- the description ---
 
+void TListPage::ShowNoElement()
+{
+    btnAdd->setEnabled(false);
+    btnWikipedia->setEnabled(false);
+    setDblClickActive(false);
+}
+
 void TListPage::lbListClick(QObject *)
 {
     const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
@@ -612,9 +664,7 @@ void TListPage::lbListClick(QObject *)
             QStringLiteral("*** frmTable.TTableFor.lbListClick: ERROR: no item selected (this should not "
                            "happen)!"),
             vlLow);
-        btnAdd->setEnabled(false);
-        btnWikipedia->setEnabled(false);
-        setDblClickActive(false);
+        ShowNoElement();
         return;
     }
     btnAdd->setEnabled(true);
@@ -661,10 +711,6 @@ void TListPage::showTile(const TElement &e)
     lbPAtNum1->setText(QString::number(e.Number));
     pnSelected->setCaption(e.ShortName);
     lbPMass1->setText(PropertyTextWithUnit(e, prMass));
-    for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1})
-        l->adjustSize();
-    lbPAtNum1->move(47 - lbPAtNum1->width(), lbPAtNum1->y());
-    lbPMass1->move(109 - lbPMass1->width(), lbPMass1->y());
 }
 
 void TListPage::showGlobalInfo(const TElement &e)

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHeaderView;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,8 +37,14 @@ public:
     TListPage(TTableForm *form, QWidget *page);
     ~TListPage() override;
 
+    // The width of the number or symbol column (0 or 1): 50 pixels, or what its caption needs.
+    static int NarrowColumnWidth(const QHeaderView *header, int column);
     // Selects exactly the row whose symbol column equals `symbol`; none when no row has it.
     void SelectSymbol(const QString &symbol);
+    // Sets the column widths anew for the list's font (after the page was scaled).
+    void FitColumns();
+    // The state of the page when no row is selected: the buttons that need an element off.
+    void ShowNoElement();
     // Creates the shell diagram on tsElecConf and gives it the empty configuration.
     void CreateElecDistDisplay();
     TElecDistDisplay *ElecDist() const { return FElecDist; }
@@ -142,6 +149,9 @@ private:
     void buildHistory();
     void buildAspectUse();
     void buildTile();
+    // Fills the list in the new order, then selects the element selected before, shown in
+    // view; with none selected the list starts at its first row.
+    void refillKeepingSelection();
     QWidget *dialogParent() const;
     void setDblClickActive(bool active);
     void showTile(const TElement &e);

@@ -3,6 +3,7 @@
 #include "base/uIconManager.h"
 #include "data/uColorSettings.h"
 #include "ui/uButtonGlyphs.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <algorithm>
 #include <iterator>
@@ -22,8 +24,10 @@ namespace {
 
 TOptionsForm::TDriver gTestDriver;
 
-const int PreviewX = 4, PreviewWidth = 96;
-const int BackgroundX = 108, ForegroundX = 252, ButtonWidth = 139;
+// Previews as wide as the longest family name ("Alkaline-earth metal", French "Métal
+// alcalino-terreux"), the two colour buttons beside them.
+const int PreviewX = 4, PreviewWidth = 130;
+const int BackgroundX = 138, ForegroundX = 270, ButtonWidth = 128;
 const int RowHeight = 24, FirstRowY = 7;
 
 // Custom colours of the colour dialog, in the dialog's blue-green-red notation.
@@ -57,7 +61,6 @@ TOptionsForm::TOptionsForm(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("OptionsForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(445, 424);
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -94,6 +97,7 @@ TOptionsForm::TOptionsForm(QWidget *parent) : QDialog(parent)
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
     FormCreate();
+    ContentScale::fitFixedWindow(this, QSize(445, 424));
 }
 
 TOptionsForm::~TOptionsForm() = default;
@@ -268,9 +272,33 @@ void TOptionsForm::FormCreate()
     {
         const QSignalBlocker block(cbIconTheme);
         cbIconTheme->clear();
-        for (const QString &theme : IconThemes)
-            if (!theme.isEmpty())
-                cbIconTheme->addItem(theme);
+        const bool oxygen = !OxygenIconDir(1).isEmpty();
+        auto *model = qobject_cast<QStandardItemModel *>(cbIconTheme->model());
+        for (const QString &theme : IconThemes) {
+            if (theme.isEmpty())
+                continue;
+            cbIconTheme->addItem(theme);
+            // A theme that lacks icons gets Oxygen's in their place; without Oxygen it
+            // would leave crossed boxes, so it cannot be chosen.
+            const int missing = MissingThemeIcons(IconBaseDir, theme, 1).size();
+            if (missing == 0)
+                continue;
+            const int index = cbIconTheme->count() - 1;
+            if (oxygen) {
+                cbIconTheme->setItemData(
+                    index,
+                    tr("Icons missing from this theme: %1. Oxygen's are shown in their place.").arg(missing),
+                    Qt::ToolTipRole);
+            } else {
+                cbIconTheme->setItemData(index,
+                                         tr("Icons missing from this theme: %1. The Oxygen theme that would "
+                                            "stand in for them is not installed.")
+                                             .arg(missing),
+                                         Qt::ToolTipRole);
+                if (model && model->item(index))
+                    model->item(index)->setEnabled(false);
+            }
+        }
         cbIconTheme->setCurrentIndex(-1);
     }
     connect(cbIconTheme, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

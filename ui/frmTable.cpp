@@ -10,6 +10,7 @@
 #include "base/uIconManager.h"
 #include "base/uInit.h"
 #include "base/uPictures.h"
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "data/uExport.h"
@@ -24,8 +25,10 @@
 #include "ui/frmFilterPage.h"
 #include "ui/frmGradientLegend.h"
 #include "ui/frmListPage.h"
+#include "ui/frmManual.h"
 #include "ui/frmOptions.h"
 #include "ui/uButtonGlyphs.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uMenuIcons.h"
 #include "ui/uPanel.h"
@@ -42,9 +45,15 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 // Grid position of element n: group 1..18 and period 1..7, or for cerium to lutetium and
@@ -124,8 +133,7 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmTable"));
     setWindowTitle(QStringLiteral("Quelvara - ") + ustrings::rsprogramfullname());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(1029, 620);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildMenu();
 
@@ -153,6 +161,13 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     connect(cbTableApplyFilters, &QCheckBox::toggled, this, &TTableForm::cbTableApplyFiltersChange);
 
     FormCreate();
+
+    // Everything below the menu bar is drawn for a client area of DesignClientSize and
+    // scaled to the room the window gets; the window starts as large as the desktop font
+    // asks for, shrunk to fit its screen.
+    central->installEventFilter(this);
+    ContentScale::adopt(central, 1.0);
+    fitToScreen();
 }
 
 TTableForm::~TTableForm()
@@ -240,6 +255,7 @@ void TTableForm::buildTableTab()
     boldFont.setBold(true);
     lbContextInfo->setFont(boldFont);
     lbContextInfo->move(304, 45); // hidden until a cell is hovered, sized for each text
+    ContentScale::setSizedByText(lbContextInfo);
 
     GroupBox6 = new QGroupBox(tr("Table options"), tsTable);
     GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
@@ -415,6 +431,87 @@ void TTableForm::finishPage(QWidget *sheet)
             if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 child->show();
     InitButtonGlyphs(sheet);
+    ContentScale::adopt(sheet, FPageScale);
+}
+
+QSize TTableForm::sizeForScale(double scale) const
+{
+    const QSize client = ScaledSize(designClientSize(), scale);
+    return QSize(client.width(), client.height() + MainMenu->heightForWidth(client.width()));
+}
+
+void TTableForm::setContentScale(double scale)
+{
+    resize(sizeForScale(scale));
+}
+
+void TTableForm::fitToScreen()
+{
+    QScreen *where = screen();
+    if (!where)
+        return;
+    const QRect available = where->availableGeometry();
+    // Before the window manager has framed the window its frame is not known yet: room for
+    // a usual title bar and border is kept free.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame.isNull())
+        frame = QSize(8, 32);
+    const QSize chrome(frame.width(), frame.height() + MainMenu->sizeHint().height());
+    const double scale =
+        FitContentScale(designClientSize(), chrome, available.size(), ContentScale::preferredScale());
+    setMinimumSize(sizeForScale(MinContentScale));
+    setContentScale(scale);
+    if (isVisible() && !available.contains(frameGeometry())) {
+        const QRect frameNow = frameGeometry();
+        const int x = qBound(available.left(), frameNow.left(), available.right() + 1 - frameNow.width());
+        const int y = qBound(available.top(), frameNow.top(), available.bottom() + 1 - frameNow.height());
+        move(pos() + QPoint(x, y) - frameNow.topLeft());
+    }
+}
+
+void TTableForm::applyContentScale()
+{
+    QWidget *central = centralWidget();
+    const QSize client = designClientSize();
+    const double scale = std::max(MinContentScale, std::min(double(central->width()) / client.width(),
+                                                            double(central->height()) / client.height()));
+    const bool changed = scale != FScale;
+    if (changed) {
+        FScale = scale;
+        ContentScale::apply(central, scale);
+    }
+    // The tabs take the whole client area but for the designed margins; the fixed pages keep
+    // their proportions in it.
+    const QRect designed = ScaledRect(QRect(8, 8, 1012, 568), scale);
+    const QSize whole = ScaledSize(client, scale);
+    PageControl1->setGeometry(
+        designed.adjusted(0, 0, central->width() - whole.width(), central->height() - whole.height()));
+    ContentScale::fitTabBar(PageControl1); // for the width it has now
+    // The tab bar keeps some fixed padding, so below scale 1 it leaves the pages a little
+    // less than their share: they are drawn at the scale at which their controls fit.
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(PageControl1);
+    option.rect = PageControl1->rect();
+    option.shape = PageControl1->tabBar()->shape();
+    option.tabBarSize = PageControl1->tabBar()->sizeHint();
+    option.lineWidth =
+        PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
+    const QSize room =
+        PageControl1->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, PageControl1).size();
+    const QSize extent = designPageExtent();
+    const double pageScale = std::max(MinContentScale, std::min({scale, double(room.width()) / extent.width(),
+                                                                 double(room.height()) / extent.height()}));
+    if (changed || pageScale != FPageScale) {
+        FPageScale = pageScale;
+        for (int i = 0; i < PageControl1->count(); ++i)
+            if (ContentScale::scaleOf(PageControl1->widget(i)) != pageScale)
+                ContentScale::apply(PageControl1->widget(i), pageScale);
+        if (FListPage)
+            FListPage->FitColumns();
+        // The electron dots are placed on the shells when an element is shown.
+        if (FListPage && !FListPage->lvList->selectedItems().isEmpty())
+            FListPage->lbListClick(nullptr);
+    }
 }
 
 void TTableForm::makeListPage()
@@ -510,6 +607,7 @@ void TTableForm::showEvent(QShowEvent *event)
     if (!FShown) {
         FShown = true;
         FormShow();
+        fitToScreen(); // now on its screen, with its frame
     }
 }
 
@@ -552,7 +650,7 @@ void TTableForm::mnuConfigureClick()
     if (dialog.ColorsChanged()) {
         dialog.ApplyColors();
         cbxLayoutChange();
-        if (FListPage)
+        if (FListPage && !FListPage->lvList->selectedItems().isEmpty())
             FListPage->lbListClick(nullptr); // its summary tile shows the block colours
     }
     if (dialog.IconThemeChanged() && !dialog.IconTheme().isEmpty()) {
@@ -601,7 +699,10 @@ void TTableForm::mnuOpenConsoleClick()
 
 void TTableForm::mnuManualClick()
 {
-    if (!OpenManual())
+    if (OpenManual())
+        return;
+    // No browser: the manual in a window of the program's own.
+    if (!ShowManualWindow(ManualPath()))
         Dialogs::error(this, ustrings::rsError(), ustrings::eropenurl());
 }
 
@@ -702,6 +803,7 @@ bool TTableForm::dockLegend(QWidget *legend)
     FLegendForm = legend;
     legend->setParent(gbLegend); // a child widget has no border
     gbLegend->layout()->addWidget(legend);
+    ContentScale::adopt(legend, FScale);
     legend->setVisible(true);
     legend->show();
     return true;
@@ -770,8 +872,13 @@ void TTableForm::pnElmClick(QObject *sender)
 {
     auto *panel = qobject_cast<TPanel *>(sender);
     PageControl1->setCurrentWidget(tsList);
-    listPage()->SelectSymbol(panel ? panel->caption() : QString());
-    listPage()->lbListClick(sender);
+    TListPage *list = listPage();
+    list->SelectSymbol(panel ? panel->caption() : QString());
+    // A group header, or an element the list leaves out, selects no row: nothing to show.
+    if (list->lvList->selectedItems().isEmpty())
+        list->ShowNoElement();
+    else
+        list->lbListClick(sender);
 }
 
 void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
@@ -838,6 +945,10 @@ void TTableForm::tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, 
 
 bool TTableForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        applyContentScale();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn) {
         auto *cell = qobject_cast<TPanel *>(watched);
         if (cell && cell->tag() != 0 && FTablePanels.contains(cell)) {

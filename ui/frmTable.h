@@ -56,6 +56,24 @@ public:
     // The legend window docked in gbLegend, nullptr when none.
     QWidget *legendForm() const { return FLegendForm; }
 
+    // --- size ---
+    // Everything below the menu bar is laid out for this client area and drawn at the
+    // content scale: the client area's width over 1029 or its height over 588, the smaller.
+    static QSize designClientSize() { return QSize(1029, 588); }
+    // The room the controls of each tab take at scale 1, from the tab's top left corner.
+    static QSize designPageExtent() { return QSize(1000, 538); }
+    double contentScale() const { return FScale; }
+    // The scale of the tabs' controls: the content scale, or less where the tab bar leaves
+    // a tab less than its share of the room.
+    double pageScale() const { return FPageScale; }
+    // The window size (menu bar included, frame not) that draws the content at `scale`.
+    QSize sizeForScale(double scale) const;
+    // Resizes the window to draw its content at `scale`.
+    void setContentScale(double scale);
+    // Sizes the window for the scale the desktop font asks for, shrunk until its frame fits
+    // the available area of its screen, and moves the frame into that area.
+    void fitToScreen();
+
     // --- tabs ---
     QTabWidget *PageControl1 = nullptr;
     QWidget *tsTable = nullptr;
@@ -134,6 +152,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Scales the tabs and their controls to the client area the window has now.
+    void applyContentScale();
     void buildMenu();
     void buildTableTab();
     // Page construction and the first steps each page takes once made.
@@ -182,4 +202,6 @@ private:
     QFont FContextSizesFont;
     QList<TPanel *> FTablePanels; // every panel of the table tab, in control order
     bool FShown = false;
+    double FScale = 1.0;
+    double FPageScale = 1.0;
 };

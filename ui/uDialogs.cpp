@@ -13,6 +13,7 @@ QQueue<QString> gFileNames;
 QQueue<QColor> gColors;
 QStringList gShown;
 QStringList gQuestions;
+QStringList gShownTitles;
 bool gNonInteractive = false;
 
 QMessageBox::StandardButton cancelledAnswer(QMessageBox::StandardButtons buttons,
@@ -35,6 +36,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 {
     gShown << text;
     gQuestions << text;
+    gShownTitles << title;
     if (!gButtons.isEmpty())
         return gButtons.dequeue();
     if (gNonInteractive)
@@ -42,28 +44,42 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
     return QMessageBox::question(parent, title, text, buttons, defaultButton);
 }
 
+QString errorTitle()
+{
+    return ustrings::rsError();
+}
+
+QString informationTitle()
+{
+    return QStringLiteral("Quelvara");
+}
+
 void error(QWidget *parent, const QString &title, const QString &text)
 {
+    Q_UNUSED(title)
     gShown << text;
+    gShownTitles << errorTitle();
     if (!gButtons.isEmpty()) {
         gButtons.dequeue();
         return;
     }
     if (gNonInteractive)
         return;
-    QMessageBox::critical(parent, title, text);
+    QMessageBox::critical(parent, errorTitle(), text);
 }
 
 void information(QWidget *parent, const QString &title, const QString &text)
 {
+    Q_UNUSED(title)
     gShown << text;
+    gShownTitles << informationTitle();
     if (!gButtons.isEmpty()) {
         gButtons.dequeue();
         return;
     }
     if (gNonInteractive)
         return;
-    QMessageBox::information(parent, title, text);
+    QMessageBox::information(parent, informationTitle(), text);
 }
 
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -115,10 +131,12 @@ void queueFileName(const QString &fileName) { gFileNames.enqueue(fileName); }
 void queueColor(const QColor &color) { gColors.enqueue(color); }
 QStringList shownMessages() { return gShown; }
 QStringList shownQuestions() { return gQuestions; }
+QStringList shownTitles() { return gShownTitles; }
 void clearShownMessages()
 {
     gShown.clear();
     gQuestions.clear();
+    gShownTitles.clear();
 }
 void clearQueues()
 {

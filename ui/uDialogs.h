@@ -11,7 +11,11 @@ class QWidget;
 
 namespace Dialogs {
 
-// Message boxes. Each returns the button pressed.
+// Message boxes. Each returns the button pressed. Every failure is titled "Error"
+// (errorTitle()) and every notice "Quelvara" (informationTitle()), whatever `title` a caller
+// gives, so that the boxes of all windows read alike.
+QString errorTitle();
+QString informationTitle();
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
@@ -39,7 +43,9 @@ void queueColor(const QColor &color);        // invalid colour: cancelled
 QStringList shownMessages();
 // The texts of question() alone, oldest first.
 QStringList shownQuestions();
-void clearShownMessages(); // both lists
+// The title of each shown message, in the same order.
+QStringList shownTitles();
+void clearShownMessages(); // the lists above
 // Drops every answer still queued.
 void clearQueues();
 // When set, a dialog with nothing queued is not shown: it answers as cancelled (message

@@ -330,8 +330,8 @@ private slots:
             "Distribution électronique inconnue");
         row("TLegendFamilyForm", "Alkalines", "Alkali metals", "Métaux alcalins");
         row("TLegendFamilyForm", "Alkalie metals", "Alkaline-earth metals", "Alcalino-terreux");
-        row("TLegendFamilyForm", "Rare earth", "Rare-earth metals (lanthanides)",
-            "Terres rares (lanthanides)");
+        // The docked legend's column is narrow: the rare earths it shows are the lanthanides.
+        row("TLegendFamilyForm", "Rare earth", "Lanthanides", "Lanthanides");
         row("TChartPage", "Alkalines", "Alkali metals", "Métaux alcalins");
         row("TChartPage", "Alkalie metals", "Alkaline-earth metals", "Métaux alcalino-terreux");
         row("TChartPage", "Rare earths", "Rare-earth metals (lanthanides)", "Terres rares (lanthanides)");

@@ -206,32 +206,73 @@ private slots:
         QCOMPARE(lines.last(), "Found Oxygen icons: " + OxygenDir);
     }
 
+    // A theme that lacks icons: each one it lacks comes from Oxygen when Oxygen is there
+    // (the fixture's Oxygen holds only list-remove.png, icon 37), else it is the placeholder.
+    void loadFlatTheme_data()
+    {
+        QTest::addColumn<bool>("withOxygen");
+        QTest::addRow("Oxygen installed") << true;
+        QTest::addRow("no Oxygen") << false;
+    }
     void loadFlatTheme()
     {
+        QFETCH(bool, withOxygen);
         const QString dir = root("sys/usr/share/icons/flat/16x16/");
+        const QString oxygen = root("sys/usr/share/icons/oxygen/");
+        OxygenDir = withOxygen ? oxygen : QString();
         testsupport::LogCapture log;
         VerboseLevel = vlHigh;
         LoadIconSet(root("sys/usr/share/icons"), "flat", 1);
+        OxygenDir.clear();
         QCOMPARE(IconList.size(), IconCount);
         QCOMPARE(pixelOf(IconList[36]), QColor(Qt::red).rgba());
         QCOMPARE(pixelOf(IconList[22]), QColor(Qt::green).rgba());
         QCOMPARE(pixelOf(IconList[16]), QColor(Qt::yellow).rgba());
         QCOMPARE(IconList[0].size(), QSize(16, 16));
         QCOMPARE(pixelOf(IconList[0]), QColor(Qt::blue).rgba());
-        QVERIFY(isPlaceholder(IconList[37]));
+        if (withOxygen)
+            QCOMPARE(pixelOf(IconList[37]), QColor(Qt::magenta).rgba());
+        else
+            QVERIFY(isPlaceholder(IconList[37]));
         QVERIFY(isPlaceholder(IconList[9]));
         for (const QPixmap &p : IconList)
             QCOMPARE(p.size(), QSize(16, 16));
 
         const QStringList lines = stripped(log);
-        QCOMPARE(lines.size(), 1 + 39 + (39 - 4)); // each missing icon ends its line and says Ok after
+        // Each placeholder ends its line and says Ok after; an icon from Oxygen says so on
+        // its own line.
+        const int placeholders = 39 - 4 - (withOxygen ? 1 : 0);
+        QCOMPARE(lines.size(), 1 + 39 + placeholders);
         QCOMPARE(lines[0], "-- Trying to find icon theme " + dir + "...-- Done");
         QCOMPARE(lines[1], "Add icon " + dir + "actions/document-new.png... Ok");
         QCOMPARE(lines[2], "Add icon " + dir +
                                "actions/document-new-from-template.png...  not fount, "
                                "create empty one: ");
         QCOMPARE(lines[3], QStringLiteral("Ok"));
+        const QString removeLine = "Add icon " + dir + "actions/list-remove.png... ";
+        int at = 0;
+        while (at < lines.size() && !lines[at].startsWith(removeLine))
+            ++at;
+        QVERIFY(at < lines.size());
+        if (withOxygen)
+            QCOMPARE(lines[at], removeLine + " not in the theme, taken from Oxygen: " + oxygen +
+                                    "base/16x16/actions/list-remove.png Ok");
+        else
+            QCOMPARE(lines[at], removeLine + " not fount, create empty one: ");
         QCOMPARE(LogIndent, 0);
+    }
+
+    void missingThemeIcons()
+    {
+        const QString base = root("sys/usr/share/icons/");
+        const QStringList flat = MissingThemeIcons(base, "flat", 1);
+        QCOMPARE(flat.size(), 38 - 4); // 39 numbers, dialog-close.png twice
+        QVERIFY(!flat.contains("actions/list-add.png"));
+        QVERIFY(flat.contains("actions/list-remove.png"));
+        const QStringList layered = MissingThemeIcons(base, "layered", 1);
+        QVERIFY(!layered.contains("actions/list-add.png"));
+        QCOMPARE(layered.size(), 37);
+        QCOMPARE(MissingThemeIcons(base, "no-such-theme", 1).size(), 38);
     }
 
     void loadBaseLayout()
@@ -330,23 +371,36 @@ private slots:
         QTest::addColumn<QColor>("color");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addRow("red 16x16") << QColor(Qt::red) << 16 << 16;
-        QTest::addRow("odd colour 20x10") << QColor(12, 34, 56) << 20 << 10;
-        QTest::addRow("one pixel") << QColor(Qt::white) << 1 << 1;
+        QTest::addColumn<bool>("framed");
+        QTest::addRow("red 16x16") << QColor(Qt::red) << 16 << 16 << false;
+        QTest::addRow("odd colour 20x10") << QColor(12, 34, 56) << 20 << 10 << false;
+        QTest::addRow("one pixel") << QColor(Qt::white) << 1 << 1 << false;
+        QTest::addRow("black") << QColor(Qt::black) << 16 << 16 << false;
+        QTest::addRow("yellow") << QColor(Qt::yellow) << 16 << 16 << false;
+        QTest::addRow("light grey C0C0C0") << QColor(0xC0, 0xC0, 0xC0) << 16 << 16 << false;
+        QTest::addRow("white 16x16") << QColor(Qt::white) << 16 << 16 << true;
+        QTest::addRow("pale cream F0FBFF") << QColor(0xFF, 0xFB, 0xF0) << 16 << 16 << true;
+        QTest::addRow("white 20x10") << QColor(Qt::white) << 20 << 10 << true;
     }
     void colorSwatch()
     {
         QFETCH(QColor, color);
         QFETCH(int, width);
         QFETCH(int, height);
+        QFETCH(bool, framed);
+        QCOMPARE(SwatchNeedsBorder(color), framed || (color == Qt::white));
         const QImage image =
             ColorSwatch(color, width, height).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(width, height));
-        int matching = 0;
+        const QRgb frame = QGuiApplication::palette().color(QPalette::Active, QPalette::Dark).rgba();
+        QVERIFY(frame != QColor(Qt::white).rgba());
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                matching += image.pixel(x, y) == color.rgba();
-        QCOMPARE(matching, width * height);
+            for (int x = 0; x < width; ++x) {
+                const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+                const QRgb expected = framed && edge ? frame : color.rgba();
+                QVERIFY2(image.pixel(x, y) == expected,
+                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
     }
 };
 

@@ -3,11 +3,13 @@
 #include "testmain.h"
 
 #include "base/uFormat.h"
+#include "base/uScreenFit.h"
 #include "data/uElemListClass.h"
 #include "masscalc/frmAdd.h"
 #include "masscalc/frmMassCalculator.h"
 #include "ui/frmListPage.h"
 #include "ui/frmTable.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -103,7 +106,13 @@ private slots:
         TMassCalcForm form;
         QCOMPARE(form.objectName(), QStringLiteral("frmMassCalculator"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Masse Molaire"));
-        QCOMPARE(form.size(), QSize(595, 358));
+        // Its designed size at the scale the desktop font asks for, as far as the screen
+        // (800 pixels wide offscreen) allows.
+        const double scale = ContentScale::scaleOf(&form);
+        QVERIFY(scale <= ContentScale::preferredScale() && scale > 1.0);
+        QCOMPARE(form.size(), ScaledSize(QSize(595, 358), scale));
+        QVERIFY(form.width() + 8 < form.screen()->availableGeometry().width());
+        QCOMPARE(form.minimumSize(), form.maximumSize());
         for (const char *name : {"Panel1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
                                  "Label7", "Label8", "Label9", "Label11", "Label12", "Edit", "Memo", "btnGo",
                                  "btnSave", "btnClear", "btnClose", "Timer1"})

@@ -242,7 +242,8 @@ private slots:
         m_form->tsTableMouseMove(m_form->tsTable, Qt::NoModifier, 0, 0);
         moveMouse(cell("pnFe"));
         const QPixmap hover = hoverPicture();
-        QCOMPARE(hover.size() / hover.devicePixelRatio(), QSize(89, 179));
+        QCOMPARE(hover.size() / hover.devicePixelRatio(),
+                 QSize(200, 400).scaled(m_form->imgAtom1->size(), Qt::KeepAspectRatio));
         m_form->pnElmClick(cell("pnFe"));
         QVERIFY(!list->imgAtom->isHidden());
         const QPixmap details = list->imgAtom->pixmap(Qt::ReturnByValue);

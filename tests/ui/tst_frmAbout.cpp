@@ -1,12 +1,14 @@
 #include "ui/frmAbout.h"
 
 #include "base/uDebug.h"
+#include "base/uScreenFit.h"
 #include "base/uVersion.h"
 #include "data/uElemListClass.h"
 #include "testfixtures.h"
 #include "testmain.h"
 #include "text/ustrings.h"
 #include "ui/frmTable.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -110,7 +113,12 @@ private slots:
         TAboutBox box;
         QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));
-        QCOMPARE(box.minimumSize(), QSize(535, 248));
+        // Its designed least size at the scale the desktop font asks for (within the screen),
+        // and tall enough for its wrapped texts.
+        const QSize least = ScaledSize(QSize(535, 248), ContentScale::preferredScale());
+        QCOMPARE(box.minimumWidth(), std::min(least.width(), box.screen()->availableGeometry().width() - 8));
+        QVERIFY(box.minimumHeight() >=
+                std::min(least.height(), box.screen()->availableGeometry().height() - 32));
         QCOMPARE(box.Label2->text(), ustrings::rsprogramfullname());
         QVERIFY(box.Label2->font().bold());
         QVERIFY(!box.ProgramIcon->pixmap(Qt::ReturnByValue).isNull());

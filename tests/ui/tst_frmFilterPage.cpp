@@ -221,11 +221,15 @@ private slots:
         QVERIFY(lv);
         QCOMPARE(lv->columnCount(), 4);
         const QStringList captions = {"Kind", "Minimum", "Maximum", "Display unknown"};
+        // The designed widths, or wider where a caption needs more in the list's font.
         const int widths[] = {338, 79, 79, 105};
+        const QFontMetrics fm(lv->header()->font());
+        const int margin = 2 * lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lv->header()) + 2;
         for (int c = 0; c < 4; ++c) {
             QCOMPARE(lv->headerItem()->text(c), captions.at(c));
-            QCOMPARE(lv->columnWidth(c), widths[c]);
+            QCOMPARE(lv->columnWidth(c), std::max(widths[c], fm.horizontalAdvance(captions.at(c)) + margin));
         }
+        QVERIFY(lv->columnWidth(3) > 105); // "Display unknown" needs a little more than designed
         QCOMPARE(lv->headerItem()->textAlignment(1) & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
         QCOMPARE(lv->headerItem()->textAlignment(2) & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
         QCOMPARE(lv->selectionMode(), QAbstractItemView::SingleSelection);

@@ -16,10 +16,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -120,8 +122,12 @@ private slots:
         QCOMPARE(lv->headerItem()->text(0), QStringLiteral("Number"));
         QCOMPARE(lv->headerItem()->text(1), QStringLiteral("Symbol"));
         QCOMPARE(lv->headerItem()->text(2), QStringLiteral("Name"));
-        QCOMPARE(lv->columnWidth(0), 50);
-        QCOMPARE(lv->columnWidth(1), 50);
+        // 50 pixels, or as wide as the caption needs: "Number" in 12 pixels needs a little more.
+        const QFontMetrics fm(lv->header()->font());
+        const int margin = lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lv->header());
+        QCOMPARE(lv->columnWidth(0), std::max(50, fm.horizontalAdvance("Number") + 2 * margin + 2));
+        QVERIFY(lv->columnWidth(0) > 50);
+        QCOMPARE(lv->columnWidth(1), std::max(50, fm.horizontalAdvance("Symbol") + 2 * margin + 2));
         QCOMPARE(lv->columnWidth(2), 135);
         QCOMPARE(lv->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(lv->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -460,12 +466,68 @@ private slots:
         FPage->FillList();
         if (hidden)
             lv->showColumn(column);
-        QCOMPARE(lv->columnWidth(column), 50);
-        QCOMPARE(lv->columnWidth(1 - column), 50);
+        QCOMPARE(lv->columnWidth(column), TListPage::NarrowColumnWidth(lv->header(), column));
+        QCOMPARE(lv->columnWidth(1 - column), TListPage::NarrowColumnWidth(lv->header(), 1 - column));
         QCOMPARE(lv->columnWidth(2), 135);
     }
 
     // --- selection and the description ---
+
+    // A new order starts the list at its first row; the element selected before stays
+    // selected and is scrolled into view, wherever the new order puts it.
+    void sortChangeScrolls_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("selected"); // empty: none
+        for (const char *change : {"by name", "inverted", "unknown first"}) {
+            QTest::addRow("%s, nothing selected", change) << change << "";
+            QTest::addRow("%s, iron selected", change) << change << "Fe";
+            QTest::addRow("%s, copernicium selected", change) << change << "Cn";
+            QTest::addRow("%s, hydrogen selected", change) << change << "H";
+        }
+    }
+    void sortChangeScrolls()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, selected);
+        FWidget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWidget.get()));
+        QTreeWidget *lv = FPage->lvList;
+        if (change == QLatin1String("unknown first")) {
+            FPage->cbxSort->setCurrentIndex(6); // a property with unknown values
+            QCoreApplication::processEvents();
+        }
+        if (!selected.isEmpty())
+            select(selected);
+        lv->scrollToBottom(); // somewhere else than either place
+        QCoreApplication::processEvents();
+        QVERIFY(lv->verticalScrollBar()->value() > 0);
+
+        if (change == QLatin1String("by name"))
+            FPage->cbxSort->setCurrentIndex(1);
+        else if (change == QLatin1String("inverted"))
+            FPage->cbxInvertSortOrder->setChecked(true);
+        else
+            FPage->rbSortFirst->setChecked(true);
+        QCoreApplication::processEvents();
+
+        if (selected.isEmpty()) {
+            QVERIFY(lv->selectedItems().isEmpty());
+            QCOMPARE(lv->verticalScrollBar()->value(), 0);
+            return;
+        }
+        const QList<QTreeWidgetItem *> rows = lv->selectedItems();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->text(1), selected);
+        const QRect shown = lv->visualItemRect(rows.first());
+        QVERIFY2(lv->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("row at %1").arg(shown.y())));
+        // In view, and no further from the top than needed.
+        if (lv->indexOfTopLevelItem(rows.first()) * shown.height() <
+            lv->viewport()->height() - shown.height())
+            QCOMPARE(lv->verticalScrollBar()->value(), 0);
+        QVERIFY(FPage->btnWikipedia->isEnabled());
+    }
 
     void selectSymbol_data()
     {

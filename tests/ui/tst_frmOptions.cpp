@@ -1,6 +1,7 @@
 #include "ui/frmOptions.h"
 
 #include "base/uIconManager.h"
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testfixtures.h"
@@ -11,6 +12,7 @@
 #include "ui/frmGradientLegend.h"
 #include "ui/frmListPage.h"
 #include "ui/frmTable.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -151,7 +154,15 @@ private slots:
         TOptionsForm dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("frmOptions"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("OptionsForm"));
-        QCOMPARE(dialog.size(), QSize(445, 424));
+        // Drawn at the scale the desktop font asks for (the offscreen screen leaves room for
+        // it): its designed size and places, scaled.
+        const double scale = ContentScale::scaleOf(&dialog);
+        QCOMPARE(scale, ContentScale::preferredScale());
+        QCOMPARE(dialog.size(), ScaledSize(QSize(445, 424), scale));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        auto placed = [scale](const QWidget *w, const QRect &designed) {
+            return ContentScale::designRect(w) == designed && w->geometry() == ScaledRect(designed, scale);
+        };
         QCOMPARE(dialog.pcMain->count(), 2);
         QCOMPARE(dialog.pcMain->tabText(0), QStringLiteral("Appearance"));
         QCOMPARE(dialog.pcMain->tabText(1), QStringLiteral("Advanced"));
@@ -161,14 +172,14 @@ private slots:
         QCOMPARE(dialog.pcColors->tabText(1), QStringLiteral("Family colors"));
         QCOMPARE(dialog.pcColors->tabText(2), QStringLiteral("Gradients color"));
         QCOMPARE(dialog.pcColors->currentIndex(), 0);
-        QCOMPARE(dialog.btnOk->geometry(), QRect(341, 384, 94, 30));
-        QCOMPARE(dialog.btnCancel->geometry(), QRect(237, 384, 94, 30));
+        QVERIFY(placed(dialog.btnOk, QRect(341, 384, 94, 30)));
+        QVERIFY(placed(dialog.btnCancel, QRect(237, 384, 94, 30)));
         QCOMPARE(dialog.btnOk->property("tag").toInt(), 22);
         QCOMPARE(dialog.btnCancel->property("tag").toInt(), 23);
         QVERIFY(dialog.btnOk->isDefault());
-        QCOMPARE(dialog.btnTextGrad->geometry(), QRect(252, 7, 139, 72));
-        QCOMPARE(dialog.pnRareEarth->geometry(), QRect(4, 7 + 8 * 24, 96, 24));
-        QCOMPARE(dialog.btnRareEarthFG->geometry(), QRect(252, 7 + 8 * 24, 139, 24));
+        QVERIFY(placed(dialog.btnTextGrad, QRect(270, 7, 128, 72)));
+        QVERIFY(placed(dialog.pnRareEarth, QRect(4, 7 + 8 * 24, 130, 24)));
+        QVERIFY(placed(dialog.btnRareEarthFG, QRect(270, 7 + 8 * 24, 128, 24)));
         QVERIFY(!dialog.ColorsChanged());
         QVERIFY(!dialog.IconThemeChanged());
         // The advanced page is there and does nothing.
@@ -478,6 +489,45 @@ private slots:
         QVERIFY(dialog.IconThemeChanged());
         QVERIFY(!dialog.ColorsChanged());
         IconThemes = saved;
+    }
+
+    // A theme that lacks icons is marked in the list: with Oxygen installed its missing icons
+    // are Oxygen's (tooltip says so), without Oxygen it is greyed with the reason.
+    void iconThemeListMarksIncompleteThemes_data()
+    {
+        QTest::addColumn<bool>("withOxygen");
+        QTest::addRow("Oxygen installed") << true;
+        QTest::addRow("no Oxygen") << false;
+    }
+    void iconThemeListMarksIncompleteThemes()
+    {
+        QFETCH(bool, withOxygen);
+        QTemporaryDir base;
+        for (const char *file : IconFiles)
+            QVERIFY(writePng(base.path() + "/complete/16x16/" + file, Qt::red));
+        QVERIFY(writePng(base.path() + "/partial/16x16/actions/list-add.png", Qt::red));
+        QVERIFY(writePng(base.path() + "/oxygen/16x16/actions/list-add.png", Qt::red));
+        const QString savedBase = IconBaseDir, savedOxygen = OxygenDir;
+        const auto savedThemes = IconThemes;
+        IconBaseDir = base.path() + "/";
+        OxygenDir = withOxygen ? base.path() + "/oxygen/" : QString();
+        IconThemes.fill(QString());
+        IconThemes[0] = "complete";
+        IconThemes[1] = "partial";
+        TOptionsForm dialog;
+        IconBaseDir = savedBase;
+        OxygenDir = savedOxygen;
+        IconThemes = savedThemes;
+
+        auto *model = qobject_cast<QStandardItemModel *>(dialog.cbIconTheme->model());
+        QVERIFY(model);
+        QCOMPARE(dialog.cbIconTheme->count(), 2);
+        QVERIFY(model->item(0)->isEnabled());
+        QCOMPARE(dialog.cbIconTheme->itemData(0, Qt::ToolTipRole).toString(), QString());
+        QCOMPARE(model->item(1)->isEnabled(), withOxygen);
+        const QString tip = dialog.cbIconTheme->itemData(1, Qt::ToolTipRole).toString();
+        QVERIFY2(tip.startsWith(QStringLiteral("Icons missing from this theme: 37.")), qPrintable(tip));
+        QCOMPARE(tip.contains(QStringLiteral("not installed")), !withOxygen);
     }
 
     void chosenIconThemeReachesMenuAndOpenWindows()

@@ -2,6 +2,8 @@
 
 #include "base/uIconManager.h"
 #include "base/uInit.h"
+#include "base/uManual.h"
+#include "base/uScreenFit.h"
 #include "base/uQtCompat.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
@@ -11,10 +13,12 @@
 #include "ui/frmBlocLegend.h"
 #include "ui/frmChartPage.h"
 #include "ui/frmElemDBPage.h"
-#include "ui/frmFilterPage.h"
-#include "ui/frmListPage.h"
 #include "ui/frmFamilyLegend.h"
+#include "ui/frmFilterPage.h"
 #include "ui/frmGradientLegend.h"
+#include "ui/frmListPage.h"
+#include "ui/frmManual.h"
+#include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
@@ -29,13 +33,16 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
-#include <QTableWidget>
-#include <QtCharts/QChartView>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtCharts/QChartView>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -68,8 +75,12 @@ private slots:
     void cellPlaces_data();
     void cellPlaces();
     void layoutItems();
+    void scaledWindow_data();
+    void scaledWindow();
     void clickCellSwitchesToList();
+    void clickHeaderSelectsNoRow_data();
     void clickHeaderSelectsNoRow();
+    void manualWithoutBrowser();
     void hoverFillsTile();
     void hoverMoveOverCellKeepsTile();
     void backgroundHidesTile();
@@ -116,14 +127,23 @@ void TestTableForm::cleanupTestCase()
 
 void TestTableForm::init()
 {
+    if (m_form->contentScale() != 1.0) {
+        m_form->setContentScale(1.0);
+        QTRY_COMPARE(m_form->contentScale(), 1.0);
+    }
     m_form->PageControl1->setCurrentWidget(m_form->tsTable);
 }
 
 void TestTableForm::windowFrame()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Quelvara - ") + ustrings::rsprogramfullname());
-    QCOMPARE(m_form->size(), QSize(1029, 620));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    // Drawn at its designed size (the fixture's scale 1): the client area below the menu bar
+    // is 1029 x 588; the window may be resized, down to the smallest scale.
+    QCOMPARE(m_form->contentScale(), 1.0);
+    QCOMPARE(m_form->centralWidget()->size(), TTableForm::designClientSize());
+    QCOMPARE(m_form->size(), m_form->sizeForScale(1.0));
+    QCOMPARE(m_form->minimumSize(), m_form->sizeForScale(MinContentScale));
+    QVERIFY(m_form->maximumSize().width() > 4000);
     QTabWidget *tabs = m_form->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     const QStringList names = {"tsTable", "tsList", "tsElemDB", "TabSheet1", "TabSheet2"};
@@ -150,10 +170,9 @@ void TestTableForm::pagesMadeOnFirstShowing()
     // A window of its own, made anew: there is one main window at a time (the legends
     // are shared), so it replaces the one of the other tests.
     m_form.reset();
-    m_form = std::make_unique<TTableForm>();
+    m_form = testsupport::openMainWindow();
+    QVERIFY(m_form);
     TTableForm &form = *m_form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(!form.madeListPage() && !form.madeFilterPage() && !form.madeChartPage() && !form.madeElemDBPage());
     QVERIFY(form.tsList->findChildren<QWidget *>().isEmpty());
 
@@ -313,6 +332,63 @@ void TestTableForm::cellPlaces()
     QCOMPARE(panel->parentWidget(), m_form->tsTable);
 }
 
+// The window resized (or fitted to the small offscreen screen): every cell, header and box
+// of the table tab sits at its designed rectangle scaled, cells still touch their neighbours,
+// and the whole tab stays inside the window.
+void TestTableForm::scaledWindow_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: as fitted when shown
+    QTest::addRow("fitted to the screen") << QSize();
+    QTest::addRow("640 x 420") << QSize(640, 420);
+    QTest::addRow("narrow and tall") << QSize(500, 700);
+    QTest::addRow("1.5 times") << m_form->sizeForScale(1.5);
+}
+
+void TestTableForm::scaledWindow()
+{
+    QFETCH(QSize, size);
+    // Made anew, so that it is fitted when shown; init() brings the next tests back to scale 1.
+    m_form.reset();
+    m_form = testsupport::openMainWindow(0);
+    QVERIFY(m_form);
+    TTableForm *form = m_form.get();
+    QScreen *screen = form->screen();
+    if (size.isEmpty()) {
+        QVERIFY(screen->availableGeometry().contains(form->frameGeometry()));
+        QVERIFY(form->contentScale() < 1.0); // the 800 x 600 screen is smaller than the design
+    } else {
+        form->resize(size);
+        QTRY_COMPARE(form->size(), size);
+    }
+    const double scale = form->contentScale();
+    QVERIFY(scale >= MinContentScale);
+    QCOMPARE(scale, std::max(MinContentScale, std::min(form->centralWidget()->width() / 1029.0,
+                                                       form->centralWidget()->height() / 588.0)));
+    const double pageScale = form->pageScale();
+    QVERIFY(pageScale <= scale && pageScale > scale * 0.95);
+
+    const QRect tab = form->tsTable->rect();
+    for (TPanel *cell : form->elementCells()) {
+        const QRect designed = ContentScale::designRect(cell);
+        QCOMPARE(designed.size(), QSize(36, 45));
+        QCOMPARE(cell->geometry(), ScaledRect(designed, pageScale));
+        QVERIFY(tab.contains(cell->geometry()));
+    }
+    TPanel *fe = form->elementCell(26), *co = form->elementCell(27), *ru = form->elementCell(44);
+    QCOMPARE(fe->geometry().right() + 1, co->geometry().left());
+    QCOMPARE(fe->geometry().bottom() + 1, ru->geometry().top());
+    for (QWidget *box : {static_cast<QWidget *>(form->GroupBox6), static_cast<QWidget *>(form->gbLegend),
+                         static_cast<QWidget *>(form->imgAtom1), static_cast<QWidget *>(form->Label17)}) {
+        QCOMPARE(box->geometry(), ScaledRect(ContentScale::designRect(box), pageScale));
+        QVERIFY2(tab.contains(box->geometry()), qPrintable(box->objectName()));
+    }
+    // The tile's number and mass stay right-aligned on their scaled edges.
+    QCOMPARE(form->lbPAtNum->geometry().right() + 1, ScaledRect(QRect(0, 0, 47, 1), pageScale).width());
+    QCOMPARE(form->lbPMass->geometry().right() + 1, ScaledRect(QRect(0, 0, 109, 1), pageScale).width());
+    // Texts follow: a cell's font is its 14 pixels scaled (rounded down).
+    QCOMPARE(fe->font().pixelSize(), int(std::floor(14 * pageScale + 0.05)));
+}
+
 void TestTableForm::layoutItems()
 {
     const QStringList items = {"Standard (electronic blocs)",
@@ -346,14 +422,62 @@ void TestTableForm::clickCellSwitchesToList()
     }
 }
 
+void TestTableForm::clickHeaderSelectsNoRow_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addRow("group 1") << "pnNum1";
+    QTest::addRow("group 8") << "pnNum8";
+    QTest::addRow("group 18") << "pnNum18";
+}
+
+// A header matches no row: the list opens with nothing selected, the buttons that need an
+// element are off, and nothing is logged as an error (at any log threshold).
 void TestTableForm::clickHeaderSelectsNoRow()
 {
+    QFETCH(QString, header);
     click(cell("pnFe"));
+    TListPage *list = m_form->listPage();
+    QVERIFY(list->btnWikipedia->isEnabled());
     m_form->PageControl1->setCurrentWidget(m_form->tsTable);
-    click(cell("pnNum8"));
+    const TVerboseLevel threshold = VerboseLevel;
+    VerboseLevel = vlFull;
+    testsupport::LogCapture log;
+    click(m_form->findChild<TPanel *>(header));
+    VerboseLevel = threshold;
     QCOMPARE(m_form->PageControl1->currentWidget(), m_form->tsList);
-    if (auto *list = m_form->findChild<QTreeWidget *>(QStringLiteral("lvList")))
-        QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(list->lvList->selectedItems().isEmpty());
+    QVERIFY(!list->btnWikipedia->isEnabled());
+    QVERIFY(!list->btnAdd->isEnabled());
+    QVERIFY2(!log.text().contains(QLatin1String("ERROR")), qPrintable(log.text()));
+}
+
+// No browser on PATH: "Online manual" opens the manual in a window of the program's own,
+// with no error box; a second choice reuses that window.
+void TestTableForm::manualWithoutBrowser()
+{
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    Dialogs::clearShownMessages();
+    m_form->mnuManual->trigger();
+    TManualForm *manual = ManualWindow();
+    m_form->mnuManual->trigger();
+    qputenv("PATH", path);
+    QVERIFY(manual);
+    QCOMPARE(ManualWindow(), manual);
+    QCOMPARE(Dialogs::shownMessages(), QStringList());
+    QVERIFY(manual->isVisible());
+    QCOMPARE(manual->objectName(), QStringLiteral("frmManual"));
+    QTextBrowser *browser = manual->findChild<QTextBrowser *>(QStringLiteral("tbManual"));
+    QCOMPARE(browser, manual->tbManual);
+    QCOMPARE(browser->source(), QUrl::fromLocalFile(ManualPath()));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Quelvara user manual"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("The periodic table tab")));
+    QCOMPARE(manual->windowTitle(), QStringLiteral("Quelvara user manual"));
+    // A link inside the manual is followed in the window.
+    browser->setSource(QUrl::fromLocalFile(ManualPath()).resolved(QUrl(QStringLiteral("#filters"))));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("filters"));
+    delete manual;
 }
 
 void TestTableForm::hoverFillsTile()

@@ -72,14 +72,19 @@ class Renderer
 {
 public:
     Renderer(const QString &folder, int scale)
-        : FFolder(folder), FSuffix(scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale))
+        : FFolder(folder), FSuffix(scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)), FScale(scale)
     {
     }
 
     void save(QWidget *window, const QString &name)
     {
         settle();
-        const QPixmap pixmap = window->grab();
+        // Drawn at the scale's pixel density, the windows keeping the sizes they have on
+        // the (small) offscreen screen at scale 1.
+        QPixmap pixmap(window->size() * FScale);
+        pixmap.setDevicePixelRatio(FScale);
+        pixmap.fill(window->palette().color(QPalette::Window));
+        window->render(&pixmap);
         QByteArray png;
         QBuffer buffer(&png);
         if (pixmap.isNull() || !buffer.open(QIODevice::WriteOnly) || !pixmap.save(&buffer, "PNG", 0))
@@ -94,6 +99,7 @@ public:
 private:
     QString FFolder;
     QString FSuffix;
+    int FScale = 1;
 };
 
 void showTab(TTableForm *form, const char *sheet)
@@ -267,12 +273,12 @@ int main(int argc, char **argv)
     }
     folder = QDir(folder).absolutePath();
 
-    // The same pictures whatever the desktop: offscreen, 96 dpi, English, the scale asked
-    // for and nothing of the user's home.
+    // The same pictures whatever the desktop: offscreen, 96 dpi, English, the pixel density
+    // asked for and nothing of the user's home.
     PrepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     qputenv("LC_ALL", "C");
