@@ -13,8 +13,11 @@
 
 namespace {
 
+// Every character of the bytes, also a U+FEFF at their start, which QString::fromUtf8 drops.
 QString decode(const char *p, int size)
 {
+    if (size >= 3 && std::memcmp(p, "\xef\xbb\xbf", 3) == 0)
+        return QChar(0xfeff) + decode(p + 3, size - 3);
     return QString::fromUtf8(p, size);
 }
 
@@ -295,6 +298,7 @@ QString IniDocument::fold(const QString &s)
 void IniDocument::clear()
 {
     FData.clear();
+    FRewrites = false;
     FExtra.clear();
     FBlocks.clear();
     FInsertions.clear();
@@ -311,42 +315,91 @@ bool IniDocument::isEmpty() const
     return FBlocks.empty();
 }
 
-bool IniDocument::load(const QString &fileName, QString *error)
+bool IniDocument::load(const QString &fileName, QString *error, LoadFailure *failure)
 {
     clear();
+    if (failure)
+        *failure = lfNone;
     QFileInfo info(fileName);
     if (!info.exists())
         return true;
-    auto fail = [error](const QString &why) {
+    auto fail = [error, failure](LoadFailure kind, const QString &why) {
         if (error)
             *error = why;
+        if (failure)
+            *failure = kind;
         return false;
     };
     if (info.isDir())
-        return fail(QStringLiteral("%1 is a directory").arg(fileName));
+        return fail(lfUnreadable, QStringLiteral("%1 is a directory").arg(fileName));
     // A device or a pipe could block the read or never end.
     if (!info.isFile())
-        return fail(QStringLiteral("%1 is not a regular file").arg(fileName));
+        return fail(lfUnreadable, QStringLiteral("%1 is not a regular file").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(lfUnreadable, file.errorString());
     if (file.size() > MaxFileSize)
-        return fail(QStringLiteral("%1 is too large").arg(fileName));
+        return fail(lfTooLarge, QStringLiteral("%1 is too large").arg(fileName));
     // The size can still grow while reading: never read more than the limit.
     QByteArray data = file.read(MaxFileSize + 1);
     if (data.size() > MaxFileSize)
-        return fail(QStringLiteral("%1 is too large").arg(fileName));
+        return fail(lfTooLarge, QStringLiteral("%1 is too large").arg(fileName));
     if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+        return fail(lfUnreadable, file.errorString());
+    if (isUtf16(data))
+        return fail(lfNotUtf8, QStringLiteral("%1 is not a text file in UTF-8").arg(fileName));
     parse(data);
     return true;
+}
+
+bool IniDocument::isUtf16(const QByteArray &data)
+{
+    if (data.startsWith("\xff\xfe") || data.startsWith("\xfe\xff"))
+        return true;
+    const int firstLine = data.indexOf('\n');
+    const int size = firstLine < 0 ? data.size() : firstLine;
+    return findChar(data.constData(), '\0', size) != nullptr;
 }
 
 void IniDocument::parse(const QByteArray &data)
 {
     clear();
-    // Bytes that QByteArray::fromRawData wraps are copied: their buffer may go away.
-    FData = data.capacity() == 0 && !data.isEmpty() ? QByteArray(data.constData(), data.size()) : data;
+    // Marks repeated at the start are skipped too: what toBytes() writes reads back the same.
+    int skip = 0;
+    while (data.size() - skip >= 3 && std::memcmp(data.constData() + skip, "\xef\xbb\xbf", 3) == 0)
+        skip += 3;
+    const bool bom = skip > 0;
+    const char *cr = findChar(data.constData() + skip, '\r', data.size() - skip);
+    FRewrites = bom || cr;
+    if (cr) {
+        // CRs before a LF belong to that line end; any other CR ends a line of its own.
+        const char *p = data.constData() + skip;
+        const char *const end = data.constData() + data.size();
+        FData.reserve(int(end - p));
+        while (p < end) {
+            const char *r = findChar(p, '\r', int(end - p));
+            if (!r) {
+                FData.append(p, int(end - p));
+                break;
+            }
+            FData.append(p, int(r - p));
+            const char *q = r;
+            while (q < end && *q == '\r')
+                ++q;
+            if (q < end && *q == '\n') {
+                FData.append('\n');
+                p = q + 1;
+            } else {
+                FData.append(QByteArray(int(q - r), '\n'));
+                p = q;
+            }
+        }
+    } else if (bom) {
+        FData = data.mid(skip);
+    } else {
+        // Bytes that QByteArray::fromRawData wraps are copied: their buffer may go away.
+        FData = data.capacity() == 0 && !data.isEmpty() ? QByteArray(data.constData(), data.size()) : data;
+    }
     const char *d = FData.constData();
     const int size = FData.size();
     int group = -1;

@@ -6,6 +6,8 @@
 // to case, the first occurrence of a key wins. The bytes read are kept once and only the
 // section headers and the first occurrence of each key are indexed: a document holds little
 // more than its file (plus what setValue wrote), and reading it costs about one pass.
+// Lines end in LF, CRLF or CR alike, and a UTF-8 byte-order mark is skipped; what is written
+// is UTF-8 without a mark and with LF line ends.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -19,7 +21,10 @@ class IniDocument
 {
 public:
     // Files larger than this are refused by load().
-    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+    // Why load() failed.
+    enum LoadFailure { lfNone, lfUnreadable, lfTooLarge, lfNotUtf8 };
 
     IniDocument() = default;
 
@@ -27,11 +32,17 @@ public:
     bool isEmpty() const;
 
     // Reads the file; a missing file gives an empty document and success. On failure the
-    // document is left empty and `error` (when given) holds the reason.
-    bool load(const QString &fileName, QString *error = nullptr);
+    // document is left empty, `error` (when given) holds the reason and `failure` its kind:
+    // a file above MaxFileSize is refused before it is read, and so is UTF-16 text.
+    bool load(const QString &fileName, QString *error = nullptr, LoadFailure *failure = nullptr);
     // Replaces the document by the parsed bytes. Never fails: lines that are neither a
     // section header, a "key=value" pair, a comment nor blank are kept but ignored.
     void parse(const QByteArray &data);
+    // Whether the bytes parsed last had a UTF-8 byte-order mark or CR line ends, which
+    // toBytes() does not write back.
+    bool rewritesText() const { return FRewrites; }
+    // UTF-16 text: a UTF-16 byte-order mark, or a NUL byte in the first line.
+    static bool isUtf16(const QByteArray &data);
     QByteArray toBytes() const;
     // Writes the whole document atomically, creating missing folders. On failure the
     // old file (if any) is untouched and `error` holds the reason.
@@ -128,6 +139,7 @@ private:
     static QString fold(const QString &s);
 
     QByteArray FData;
+    bool FRewrites = false;
     QVector<Extra> FExtra;
     std::vector<Block> FBlocks;        // in document order
     QHash<int, Insertion> FInsertions; // block -> what setValue added to it

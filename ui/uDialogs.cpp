@@ -1,5 +1,7 @@
 #include "ui/uDialogs.h"
 
+#include "ui/frmTextWindow.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QQueue>
@@ -59,6 +61,19 @@ void information(QWidget *parent, const QString &title, const QString &text)
     if (gNonInteractive)
         return;
     QMessageBox::information(parent, title, text);
+}
+
+void showText(QWidget *parent, const QString &title, const QString &text)
+{
+    gShown << text;
+    if (!gButtons.isEmpty()) {
+        gButtons.dequeue();
+        return;
+    }
+    if (gNonInteractive)
+        return;
+    TTextWindow window(parent, title, text);
+    window.exec();
 }
 
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,

@@ -444,6 +444,106 @@ private slots:
         QCOMPARE(doc.toBytes(), expected);
     }
 
+    // LF, CRLF and CR end lines alike (CRs before a LF belong to it), a UTF-8 mark is
+    // skipped; what is written has neither.
+    void lineEndsAndMark_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("rewrites");
+        QTest::addRow("LF") << QByteArray("[S]\nk=v\n\nx=1\n") << QByteArray("[S]\nk=v\n\nx=1\n") << false;
+        QTest::addRow("CRLF") << QByteArray("[S]\r\nk=v\r\n\r\nx=1\r\n") << QByteArray("[S]\nk=v\n\nx=1\n")
+                              << true;
+        QTest::addRow("CR") << QByteArray("[S]\rk=v\r\rx=1\r") << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("CR, no last line end")
+            << QByteArray("[S]\rk=v\r\rx=1") << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("mixed") << QByteArray("[S]\rk=v\r\n\nx=1\r\r\n") << QByteArray("[S]\nk=v\n\nx=1\n")
+                               << true;
+        QTest::addRow("mark") << QByteArray("\xef\xbb\xbf[S]\nk=v\n\nx=1\n")
+                              << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("two marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[S]\nk=v\n\nx=1\n")
+                                   << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("mark and CR") << QByteArray("\xef\xbb\xbf[S]\rk=v\r\rx=1\r")
+                                     << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+    }
+    void lineEndsAndMark()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, rewrites);
+        IniDocument doc;
+        doc.parse(text);
+        QCOMPARE(doc.sections(), QStringList{"S"});
+        QCOMPARE(doc.keys("S"), QStringList({"k", "x"}));
+        QCOMPARE(doc.value("S", "k"), QString("v"));
+        QCOMPARE(doc.value("S", "x"), QString("1"));
+        QCOMPARE(doc.rewritesText(), rewrites);
+        QCOMPARE(doc.toBytes(), written);
+        doc.parse(written);
+        QVERIFY(!doc.rewritesText());
+    }
+
+    // A name or value that begins with U+FEFF keeps it when written and read again.
+    void leadingFeffKept()
+    {
+        const QString key = QStringLiteral("\ufeffm"), value = QStringLiteral("\ufeffv");
+        IniDocument doc;
+        QVERIFY(doc.setValue("S", key, value));
+        QCOMPARE(doc.value("S", key), value);
+        IniDocument again;
+        again.parse(doc.toBytes());
+        QCOMPARE(again.keys("S"), QStringList{key});
+        QCOMPARE(again.value("S", key), value);
+    }
+
+    void utf16Refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf16");
+        QTest::addRow("LE mark") << QByteArray("\xff\xfe[\0S\0]\0") << true;
+        QTest::addRow("BE mark") << QByteArray("\xfe\xff\0[\0S\0]") << true;
+        QTest::addRow("NUL in the first line") << QByteArray("[\0S\0]\0\n\0", 8) << true;
+        QTest::addRow("only NUL bytes") << QByteArray(64, '\0') << true;
+        QTest::addRow("NUL in a later line") << QByteArray("[S]\nk=a\0b\n", 10) << false;
+        QTest::addRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf[S]\n") << false;
+        QTest::addRow("empty") << QByteArray() << false;
+    }
+    void utf16Refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf16);
+        QCOMPARE(IniDocument::isUtf16(bytes), utf16);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("f.ini");
+        QVERIFY(writeAll(name, bytes));
+        IniDocument doc;
+        QString error;
+        IniDocument::LoadFailure failure = IniDocument::lfUnreadable;
+        QCOMPARE(doc.load(name, &error, &failure), !utf16);
+        QCOMPARE(failure, utf16 ? IniDocument::lfNotUtf8 : IniDocument::lfNone);
+        if (utf16) {
+            QCOMPARE(error, name + " is not a text file in UTF-8");
+            QVERIFY(doc.isEmpty());
+        }
+    }
+
+    void tooLargeRefused()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("f.ini");
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("[S]\nk=1\n") > 0);
+        QVERIFY(f.resize(IniDocument::MaxFileSize + 1));
+        f.close();
+        IniDocument doc;
+        QString error;
+        IniDocument::LoadFailure failure = IniDocument::lfNone;
+        QVERIFY(!doc.load(name, &error, &failure));
+        QCOMPARE(failure, IniDocument::lfTooLarge);
+        QVERIFY(doc.isEmpty());
+    }
+
     // Bytes that only wrap a buffer of the caller's: the document does not depend on it.
     void parseRawData()
     {

@@ -95,6 +95,8 @@ class TestFaultsSave : public QObject
             page->RefreshFilterList();
             const QString before = describeFilters();
             Dialogs::queueFileName(path);
+            if (QFileInfo(path).isFile())
+                Dialogs::queueButton(QMessageBox::Yes); // replace its filter set: yes
             run([&] { page->btnSaveFilterSet->click(); });
             if (describeFilters() != before || page->lvFilters->topLevelItemCount() != 2)
                 messages << QStringLiteral("<the filters changed>");
@@ -144,8 +146,9 @@ class TestFaultsSave : public QObject
         }
         }
         const QString confirmation = ustrings::rsconfirmoverwrite().arg(path);
+        const QString replaceSet = ustrings::rsreplacefilterset().arg(path);
         for (const QString &m : Dialogs::shownMessages())
-            if (m != confirmation)
+            if (m != confirmation && m != replaceSet)
                 messages << m;
         return messages;
     }
