@@ -481,19 +481,7 @@ void TFilterPage::rbStateKelvinChange()
         sedStateTemp->setValue(sedStateTemp->value() + KelvinOffset);
 }
 
-// The views that apply the filters belong to the main window; these follow its boxes.
-void TFilterPage::cbTableApplyFiltersChange()
-{
-    if (FForm)
-        FForm->cbTableApplyFiltersChange();
-}
-
-void TFilterPage::cbListApplyFilterChange()
-{
-    if (FForm)
-        FForm->cbListApplyFilterChange();
-}
-
+// The views that apply the filters belong to the main window.
 void TFilterPage::ApplyFilters()
 {
     if (FForm)

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "data/iniReference.h"
 #include "data/uIniDocument.h"
 
 #include <QDir>
@@ -542,6 +543,79 @@ private slots:
         QVERIFY(!doc.load(name, &error, &failure));
         QCOMPARE(failure, IniDocument::lfTooLarge);
         QVERIFY(doc.isEmpty());
+    }
+
+    // Random documents and random setValue calls, compared after each step with the plain
+    // model of tests/data/iniReference.h: what is written, every value looked up, the
+    // sections and keys, and the document read again from what it writes.
+    void agreesWithReferenceModel()
+    {
+        QRandomGenerator rng(0x1d0c);
+        const QStringList names{"S",           "s",        "FilterSet", "filterset",     "Kind0",
+                                "KIND0",       "a",        "B",         "\u00c9t\u00e9", "\u00e9T\u00c9",
+                                "Stra\u00dfe", "\u212aey", "key",       " pad ",         "x y"};
+        const QStringList values{"1", "", " v ", "a=b", "line\nbreak", "\u00e9", "273.15", "; not a comment"};
+        const char *const junk[] = {"",         " ",  "; comment", "# hash",   "[",           "[]",
+                                    "noequals", "=v", " [ S ] ",   "\xff\xfe", "\xef\xbb\xbf"};
+        auto pick = [&rng](const auto &list) { return list[int(rng.bounded(int(std::size(list))))]; };
+        for (int round = 0; round < 400; ++round) {
+            QByteArray text;
+            if (rng.bounded(8) == 0)
+                text += "\xef\xbb\xbf";
+            const char *const ends[] = {"\n", "\r\n", "\r", "\r\r\n"};
+            const char *end = pick(ends);
+            for (int l = int(rng.bounded(25)); l > 0; --l) {
+                switch (rng.bounded(4)) {
+                case 0:
+                    text += '[' + pick(names).toUtf8() + ']';
+                    break;
+                case 1:
+                case 2:
+                    text += pick(names).toUtf8() + (rng.bounded(2) ? "=" : " = ") +
+                            pick(values).toUtf8().replace('\n', ' ');
+                    break;
+                default:
+                    text += pick(junk);
+                }
+                if (l > 1 || rng.bounded(2))
+                    text += rng.bounded(6) == 0 ? pick(ends) : end;
+            }
+            IniDocument doc;
+            ReferenceIni model;
+            doc.parse(text);
+            model.parse(text);
+            auto compare = [&](const char *step) {
+                const QByteArray context = text.toHex(' ') + " after " + step;
+                QCOMPARE(doc.toBytes(), model.toBytes());
+                QCOMPARE(doc.sections(), model.sections());
+                QStringList sections = model.sections();
+                sections << QString() << "none";
+                for (const QString &sec : sections) {
+                    QVERIFY2(doc.keys(sec) == model.keys(sec), context.constData());
+                    for (const QString &k : names + model.keys(sec)) {
+                        QVERIFY2(doc.contains(sec, k) == model.contains(sec, k), context.constData());
+                        QVERIFY2(doc.value(sec, k, "<none>") == model.value(sec, k, "<none>"),
+                                 context.constData());
+                    }
+                }
+            };
+            compare("parse");
+            if (QTest::currentTestFailed())
+                return;
+            for (int step = int(rng.bounded(6)); step > 0; --step) {
+                const QString sec = rng.bounded(10) == 0 ? QStringLiteral("bad]") : pick(names);
+                const QString k = rng.bounded(10) == 0 ? QStringLiteral("bad=") : pick(names);
+                const QString v = pick(values);
+                QCOMPARE(doc.setValue(sec, k, v), model.setValue(sec, k, v));
+                compare("setValue");
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            IniDocument again;
+            again.parse(doc.toBytes());
+            QCOMPARE(again.toBytes(), doc.toBytes());
+            QVERIFY(!again.rewritesText());
+        }
     }
 
     // Bytes that only wrap a buffer of the caller's: the document does not depend on it.
