@@ -54,6 +54,23 @@ const char *findChar(const char *p, char c, int size)
     return size > 0 ? static_cast<const char *>(std::memchr(p, c, size_t(size))) : nullptr;
 }
 
+// Whether the bytes hold an ASCII character, not a blank, that no text QString::toDouble()
+// turns into a finite number holds (for `integer`: that no text QString::toInt() accepts
+// holds): those hold only digits, signs and, for a float, "." and "e". Such a value cannot
+// convert, and is not decoded however long it is.
+bool cannotConvert(const char *p, int size, bool integer)
+{
+    for (int i = 0; i < size; ++i) {
+        const char c = p[i];
+        if (uchar(c) >= 0x80 || isBlankChar(c) || (c >= '0' && c <= '9') || c == '+' || c == '-')
+            continue;
+        if (!integer && (c == '.' || c == 'e' || c == 'E'))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 // One line of FData: [begin, end) without its LF, and the same without surrounding blanks.
 struct Line {
     int Begin, End;   // the whole line
@@ -412,23 +429,34 @@ QString IniDocument::keyText(int key) const
     return decode(FData.constData() + l.TBegin, eq - l.TBegin).trimmed();
 }
 
-QString IniDocument::valueText(int key) const
+const char *IniDocument::valueBytes(int key, int *size) const
 {
     const Key &k = FKeys.at(key);
-    const char *d;
-    int begin, end;
     if (k.Added >= 0) {
         const QByteArray &raw = FAdded.at(k.Added);
-        d = raw.constData();
-        begin = raw.indexOf('=') + 1;
-        end = raw.size();
-    } else {
-        d = FData.constData();
-        const Line l = lineAt(d, FData.size(), k.Line);
-        begin = int(findChar(d + l.TBegin, '=', l.TEnd - l.TBegin) - d) + 1;
-        end = l.TEnd;
+        const int begin = raw.indexOf('=') + 1;
+        *size = raw.size() - begin;
+        return raw.constData() + begin;
     }
-    return decode(d + begin, end - begin).trimmed();
+    const char *d = FData.constData();
+    const Line l = lineAt(d, FData.size(), k.Line);
+    const int begin = int(findChar(d + l.TBegin, '=', l.TEnd - l.TBegin) - d) + 1;
+    *size = l.TEnd - begin;
+    return d + begin;
+}
+
+bool IniDocument::cannotConvert(int key, bool integer) const
+{
+    int size = 0;
+    const char *p = valueBytes(key, &size);
+    return ::cannotConvert(p, size, integer);
+}
+
+QString IniDocument::valueText(int key) const
+{
+    int size = 0;
+    const char *p = valueBytes(key, &size);
+    return decode(p, size).trimmed();
 }
 
 // Where the first key that setValue adds to a block goes: after its last key line, or
@@ -615,7 +643,7 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
     bool good = false;
     int result = defaultValue;
     const int k = findKey(section, key);
-    if (k >= 0) {
+    if (k >= 0 && !cannotConvert(k, true)) {
         const int v = valueText(k).toInt(&good, 10);
         if (good)
             result = v;
@@ -630,7 +658,7 @@ double IniDocument::readFloat(const QString &section, const QString &key, double
     bool good = false;
     double result = defaultValue;
     const int k = findKey(section, key);
-    if (k >= 0) {
+    if (k >= 0 && !cannotConvert(k, false)) {
         const double v = valueText(k).toDouble(&good);
         good = good && std::isfinite(v);
         if (good)

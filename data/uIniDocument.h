@@ -112,7 +112,11 @@ private:
     int addLine(const QByteArray &raw);
     QString sectionText(int group) const;
     QString keyText(int key) const;
+    // The bytes of the value: from after the "=" to the end of the line without its blanks.
+    const char *valueBytes(int key, int *size) const;
     QString valueText(int key) const;
+    // Whether the value holds a character that rules out a number (see the .cpp).
+    bool cannotConvert(int key, bool integer) const;
     int insertionPoint(int block) const;
     bool endsBlank(int block) const;
     void appendLines(QByteArray &out, int begin, int end) const;
