@@ -1,8 +1,8 @@
 // Time of reading a large filter-set file with "Add filter set..." (FilterSet::Load: the
 // INI document read, then its entries), for files of the largest size a filter set may
-// have (16 MB) like those of tests/ui/tst_faults_filterset.cpp, one of distinct keys and
-// one with the largest set (10,000 filters). The row of 850,000 valid entries (50 MB, a
-// file Load refuses) reads the bytes into an INI document and every entry from it as
+// have (16 MB) like those of tests/ui/tst_faults_filterset.cpp, one of distinct keys, the
+// largest set (10,000 filters) alone and followed by distinct keys up to 16 MB. The row of 850,000 valid
+// entries (50 MB, a file Load refuses) reads the bytes into an INI document and every entry from it as
 // FilterSet::Read does: the cost of the document itself on a large input.
 // Floor: the same file read into memory in one piece and its lines counted with memchr:
 // the least that a reader of the lines must do.
@@ -35,6 +35,7 @@ enum TContent {
     coHugeValue,
     coOneLine,
     coDistinctKeys,
+    coLargestSetAlone,
     coLargestSet,
     coValidEntries,
     coContentCount
@@ -52,6 +53,7 @@ const char *const kTags[coContentCount] = {
     "16 MB in one value",
     "16 MB without a line break",
     "16 MB of distinct keys outside the section",
+    "10,000 filters (the largest set)",
     "16 MB: 10,000 filters, then distinct keys",
     "850,000 valid entries (50 MB), document only",
 };
@@ -60,7 +62,7 @@ const char *const kTags[coContentCount] = {
 constexpr int kValidEntries = 850000;
 
 // Entries each file adds.
-constexpr int kAdded[coContentCount] = {1, 1, 1, 0, 1, kLargestSet, kValidEntries};
+constexpr int kAdded[coContentCount] = {1, 1, 1, 0, 1, kLargestSet, kLargestSet, kValidEntries};
 
 // Exactly `size` bytes: `bytes`, then `line` repeated (the last copy cut).
 QByteArray padTo(QByteArray bytes, qint64 size, const QByteArray &line)
@@ -143,6 +145,8 @@ QByteArray content(TContent c)
         return padTo(QByteArray(), kLargestFile, "Kind0=1 ");
     case coDistinctKeys:
         return distinctKeys(kOneEntry, kLargestFile);
+    case coLargestSetAlone:
+        return validEntries(kLargestSet);
     case coLargestSet:
         return distinctKeys(validEntries(kLargestSet), kLargestFile);
     case coValidEntries:
