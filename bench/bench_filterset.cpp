@@ -1,12 +1,15 @@
 // Time of reading a large filter-set file with "Add filter set..." (FilterSet::Load: the
-// INI document read, then its entries), for the 50 MB files of
-// tests/ui/tst_faults_filterset.cpp and one of distinct keys.
+// INI document read, then its entries), for files of the largest size a filter set may
+// have (16 MB) like those of tests/ui/tst_faults_filterset.cpp, one of distinct keys, the
+// largest set (10,000 filters) alone and followed by distinct keys up to 16 MB. The row of 850,000 valid
+// entries (50 MB, a file Load refuses) reads the bytes into an INI document and every entry from it as
+// FilterSet::Read does: the cost of the document itself on a large input.
 // Floor: the same file read into memory in one piece and its lines counted with memchr:
 // the least that a reader of the lines must do.
 //   ./bench/bench_filterset -iterations 3
 // memory(): what the loaded document holds and the peak while it is loaded and read, per
 // file, from VmRSS and VmHWM (/proc/self/status), as "memory:" lines. Each row alone:
-//   ./bench/bench_filterset memory:"50 MB of Kind0=1 lines outside the section"
+//   ./bench/bench_filterset memory:"16 MB of Kind0=1 lines outside the section"
 #include "bench/benchmain.h"
 #include "data/uElemListClass.h"
 #include "data/uFilterSet.h"
@@ -26,66 +29,128 @@ namespace {
 
 constexpr qint64 MB = 1024 * 1024;
 
-enum TContent { coOtherSection, coComments, coHugeValue, coOneLine, coDistinctKeys, coValidEntries, coContentCount };
+enum TContent {
+    coOtherSection,
+    coComments,
+    coHugeValue,
+    coOneLine,
+    coDistinctKeys,
+    coLargestSetAlone,
+    coLargestSet,
+    coValidEntries,
+    coContentCount
+};
+
+// The largest file and set a filter set may have (FilterSet::MaxFileSize, MaxFilters).
+constexpr qint64 kLargestFile = 16 * MB;
+constexpr int kLargestSet = 10000;
 
 const QByteArray kOneEntry = "[FilterSet]\nCount=1\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\n";
 
 const char *const kTags[coContentCount] = {
-    "50 MB of Kind0=1 lines outside the section",
-    "50 MB of comments after one entry",
-    "50 MB in one value",
-    "50 MB without a line break",
-    "50 MB of distinct keys outside the section",
-    "50 MB of valid entries",
+    "16 MB of Kind0=1 lines outside the section",
+    "16 MB of comments after one entry",
+    "16 MB in one value",
+    "16 MB without a line break",
+    "16 MB of distinct keys outside the section",
+    "10,000 filters (the largest set)",
+    "16 MB: 10,000 filters, then distinct keys",
+    "850,000 valid entries (50 MB), document only",
 };
 
 // The entries of the file of valid entries: each takes about 60 bytes.
 constexpr int kValidEntries = 850000;
 
 // Entries each file adds.
-constexpr int kAdded[coContentCount] = {1, 1, 1, 0, 1, kValidEntries};
+constexpr int kAdded[coContentCount] = {1, 1, 1, 0, 1, kLargestSet, kLargestSet, kValidEntries};
 
+// Exactly `size` bytes: `bytes`, then `line` repeated (the last copy cut).
 QByteArray padTo(QByteArray bytes, qint64 size, const QByteArray &line)
 {
     bytes.reserve(int(size + line.size()));
     while (bytes.size() < size)
         bytes += line;
+    bytes.truncate(int(size));
     return bytes;
+}
+
+QByteArray validEntries(int count)
+{
+    QByteArray bytes = "[FilterSet]\nCount=" + QByteArray::number(count) + '\n';
+    bytes.reserve(count * 64 + 32);
+    char entry[128];
+    for (int i = 0; i < count; ++i) {
+        const int n = std::snprintf(entry, sizeof entry, "Kind%d=%d\nMin%d=%d\nMax%d=%d\nDispUnknow%d=%d\n",
+                                    i, i % FilterKindIndexCount, i, i % 100, i, i % 100 + 50, i, i & 1);
+        bytes.append(entry, n);
+    }
+    return bytes;
+}
+
+// Lines "Key<i>=1" after `bytes` up to `size`, in a section of their own.
+QByteArray distinctKeys(QByteArray bytes, qint64 size)
+{
+    bytes += "[Other]\n";
+    bytes.reserve(int(size + 64));
+    char line[32];
+    for (int i = 0; bytes.size() < size; ++i) {
+        const int n = std::snprintf(line, sizeof line, "Key%d=1\n", i);
+        bytes.append(line, n);
+    }
+    bytes.truncate(int(size));
+    return bytes;
+}
+
+// What FilterSet::Read does with a document, for any number of entries: the count, the
+// keys of the section, then the kind, bounds and display flag of every entry.
+int readEntries(const IniDocument &doc)
+{
+    const QString section = QStringLiteral("FilterSet");
+    const int count = doc.readInteger(section, QStringLiteral("Count"), 0);
+    int present = 0;
+    for (const QString &k : doc.keys(section))
+        present += k.startsWith(QLatin1String("Kind"));
+    int read = 0;
+    for (int i = 0; i < count && present > 0; ++i) {
+        const QString n = QString::number(i);
+        if (doc.readInteger(section, QLatin1String("Kind") + n, -1) < 0)
+            continue;
+        bool ok = false;
+        doc.readFloat(section, QLatin1String("Min") + n, 0.0, &ok);
+        doc.readFloat(section, QLatin1String("Max") + n, 0.0, &ok);
+        doc.readInteger(section, QLatin1String("DispUnknow") + n, 1);
+        ++read;
+    }
+    return read;
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.read(f.size()) : QByteArray();
 }
 
 QByteArray content(TContent c)
 {
     switch (c) {
     case coOtherSection:
-        return padTo(kOneEntry + "[Other]\n", 50 * MB, "Kind0=1\n");
+        return padTo(kOneEntry + "[Other]\n", kLargestFile, "Kind0=1\n");
     case coComments:
-        return padTo(kOneEntry, 50 * MB, "; a comment that fills the file to fifty megabytes.........\n");
+        return padTo(kOneEntry, kLargestFile,
+                     "; a comment that fills the file to sixteen megabytes.......\n");
     case coHugeValue:
-        return padTo("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\nKind1=1\nMin1=", 50 * MB,
-                     "x");
+        return padTo("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\nKind1=1\nMin1=",
+                     kLargestFile, "x");
     case coOneLine:
-        return padTo(QByteArray(), 50 * MB, "Kind0=1 ");
-    case coDistinctKeys: {
-        QByteArray bytes = kOneEntry + "[Other]\n";
-        bytes.reserve(int(50 * MB + 64));
-        char line[32];
-        for (int i = 0; bytes.size() < 50 * MB; ++i) {
-            const int n = std::snprintf(line, sizeof line, "Key%d=1\n", i);
-            bytes.append(line, n);
-        }
-        return bytes;
-    }
-    case coValidEntries: {
-        QByteArray bytes = "[FilterSet]\nCount=" + QByteArray::number(kValidEntries) + '\n';
-        bytes.reserve(int(kValidEntries * 64));
-        char entry[128];
-        for (int i = 0; i < kValidEntries; ++i) {
-            const int n = std::snprintf(entry, sizeof entry, "Kind%d=%d\nMin%d=%d\nMax%d=%d\nDispUnknow%d=%d\n", i,
-                                        i % FilterKindIndexCount, i, i % 100, i, i % 100 + 50, i, i & 1);
-            bytes.append(entry, n);
-        }
-        return bytes;
-    }
+        return padTo(QByteArray(), kLargestFile, "Kind0=1 ");
+    case coDistinctKeys:
+        return distinctKeys(kOneEntry, kLargestFile);
+    case coLargestSetAlone:
+        return validEntries(kLargestSet);
+    case coLargestSet:
+        return distinctKeys(validEntries(kLargestSet), kLargestFile);
+    case coValidEntries:
+        return validEntries(kValidEntries);
     case coContentCount:
         break;
     }
@@ -155,11 +220,17 @@ private slots:
         qint64 held = 0;
         {
             IniDocument doc;
-            QVERIFY(doc.load(fileName(content)));
-            held = statusKb("VmRSS") - before;
-            TElemList list;
-            const FilterSet::ReadResult r = FilterSet::Read(doc, list);
-            QCOMPARE(r.Added, kAdded[content]);
+            if (content == coValidEntries) {
+                doc.parse(readFile(fileName(content)));
+                held = statusKb("VmRSS") - before;
+                QCOMPARE(readEntries(doc), kAdded[content]);
+            } else {
+                QVERIFY(doc.load(fileName(content)));
+                held = statusKb("VmRSS") - before;
+                TElemList list;
+                const FilterSet::ReadResult r = FilterSet::Read(doc, list);
+                QCOMPARE(r.Added, kAdded[content]);
+            }
         }
         const qint64 peak = statusKb("VmHWM") - before;
         std::printf("memory: %-44s file %7lld kB, document holds %8lld kB (%5.2f x), peak %8lld kB "
@@ -196,6 +267,17 @@ private slots:
                 }
             }
             QVERIFY(lines > 0);
+            return;
+        }
+        if (content == coValidEntries) {
+            int read = 0;
+            QBENCHMARK
+            {
+                IniDocument doc;
+                doc.parse(readFile(name));
+                read = readEntries(doc);
+            }
+            QCOMPARE(read, kAdded[content]);
             return;
         }
         TElemList list;

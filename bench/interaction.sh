@@ -12,7 +12,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
-programs=(table list filters chart formula range filterset)
+programs=(table list filters chart formula range filterset filterlist)
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-median 3)
 
@@ -45,6 +45,7 @@ for p in "${programs[@]}"; do cat "$work/$p.csv"; done | awk '
         name["fillList"] = "FillList"; name["applyFilters"] = "ApplyFilters"
         name["rebuild"] = "chart rebuild"; name["analyse254"] = "AnalyseFormula"
         name["applyRange"] = "ApplyRange"; name["loadFilterSet"] = "FilterSet::Load"
+        name["showFilterList"] = "filter dump window"
         suffix = " [floor]"
     }
     /^"/ {

@@ -6,6 +6,7 @@
 #include "data/uIniDocument.h"
 #include "text/ustrings.h"
 
+#include <QFileInfo>
 #include <QVector>
 
 #include <algorithm>
@@ -84,7 +85,15 @@ ReadResult Read(const IniDocument &doc, TElemList &list)
 {
     ReadResult r;
     const QString section = QLatin1String(Section);
-    const int count = doc.readInteger(section, QStringLiteral("Count"), 0);
+    bool counted = false;
+    const qlonglong claimed = doc.value(section, QStringLiteral("Count")).toLongLong(&counted, 10);
+    if (counted && claimed > MaxFilters) {
+        const QString n = QString::number(claimed), most = FloatToStr(MaxFilters);
+        logError(ustrings::erfiltersettoomany(true).arg(n, most));
+        r.Errors.append(ustrings::erfiltersettoomany().arg(n, most));
+        return r;
+    }
+    const int count = doc.readInteger(section, QStringLiteral("Count"), 0, &r.Counted);
     if (count <= 0) {
         DebugLog(QStringLiteral("i Filter set without entries (Count=%1)")
                      .arg(doc.value(section, QStringLiteral("Count"), QStringLiteral("0"))),
@@ -172,15 +181,49 @@ ReadResult Read(const IniDocument &doc, TElemList &list)
 ReadResult Load(const QString &fileName, TElemList &list)
 {
     DebugLog(QStringLiteral("Loading filter set ") + fileName, vlHigh);
+    ReadResult r;
+    auto fail = [&r](const QString &forLog, const QString &text) {
+        DebugLog(QStringLiteral("E uFilterSet.Load: ") + forLog, vlLow);
+        r.Errors.append(text);
+        return r;
+    };
+    // Refused from its size alone, before anything is read.
+    const QFileInfo info(fileName);
+    if (info.isFile() && info.size() > MaxFileSize) {
+        const QString most = FloatToStr(double(MaxFileSize / (1024 * 1024)));
+        return fail(ustrings::erfiltersettoolarge(true).arg(fileName, most),
+                    ustrings::erfiltersettoolarge().arg(fileName, most));
+    }
     IniDocument doc;
     QString error;
-    if (!doc.load(fileName, &error)) {
-        ReadResult r;
-        DebugLog(QStringLiteral("E uFilterSet.Load: ") + ustrings::erreadfilterset(true).arg(fileName, error), vlLow);
-        r.Errors.append(ustrings::erreadfilterset().arg(fileName, error));
-        return r;
+    IniDocument::LoadFailure failure = IniDocument::lfNone;
+    if (!doc.load(fileName, &error, &failure)) {
+        if (failure == IniDocument::lfNotUtf8)
+            return fail(ustrings::erfiltersetnotutf8(true).arg(fileName),
+                        ustrings::erfiltersetnotutf8().arg(fileName));
+        if (failure == IniDocument::lfTooLarge) {
+            const QString most = FloatToStr(double(MaxFileSize / (1024 * 1024)));
+            return fail(ustrings::erfiltersettoolarge(true).arg(fileName, most),
+                        ustrings::erfiltersettoolarge().arg(fileName, most));
+        }
+        return fail(ustrings::erreadfilterset(true).arg(fileName, error),
+                    ustrings::erreadfilterset().arg(fileName, error));
     }
     return Read(doc, list);
+}
+
+SaveTarget Examine(const QString &fileName)
+{
+    SaveTarget t;
+    const QFileInfo info(fileName);
+    if (!info.exists() || IsSpecialFile(fileName))
+        return t;
+    IniDocument doc;
+    if (!doc.load(fileName, &t.Error))
+        return t;
+    t.Exists = true;
+    t.Rewritten = doc.rewritesText();
+    return t;
 }
 
 void Write(IniDocument &doc, const TElemList &list)

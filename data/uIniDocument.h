@@ -3,23 +3,27 @@
 // keys, comments, blank lines and lines it does not understand all survive a load/save
 // round trip. Values are set in place; a new key goes to the end of its section and a
 // new section to the end of the document. Section and key names compare without regard
-// to case, the first occurrence of a key wins. The bytes read are kept once and only the
-// section headers and the first occurrence of each key are indexed: a document holds little
-// more than its file (plus what setValue wrote), and reading it costs about one pass.
+// to case, the first occurrence of a key wins. Lines end in LF, CRLF or CR alike, and a
+// UTF-8 byte-order mark is skipped; what is written is UTF-8 without a mark and with LF
+// line ends.
+//
+// The bytes read are kept once; a hash indexes the section names and the first occurrence
+// of each key by where their bytes are, and names and values are decoded when they are
+// asked for. Lines that setValue writes are kept apart and spliced in by toBytes().
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-#include <climits>
-#include <vector>
-
 class IniDocument
 {
 public:
     // Files larger than this are refused by load().
-    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+    // Why load() failed.
+    enum LoadFailure { lfNone, lfUnreadable, lfTooLarge, lfNotUtf8 };
 
     IniDocument() = default;
 
@@ -27,11 +31,17 @@ public:
     bool isEmpty() const;
 
     // Reads the file; a missing file gives an empty document and success. On failure the
-    // document is left empty and `error` (when given) holds the reason.
-    bool load(const QString &fileName, QString *error = nullptr);
+    // document is left empty, `error` (when given) holds the reason and `failure` its kind:
+    // a file above MaxFileSize is refused before it is read, and so is UTF-16 text.
+    bool load(const QString &fileName, QString *error = nullptr, LoadFailure *failure = nullptr);
     // Replaces the document by the parsed bytes. Never fails: lines that are neither a
     // section header, a "key=value" pair, a comment nor blank are kept but ignored.
     void parse(const QByteArray &data);
+    // Whether the bytes parsed last had a UTF-8 byte-order mark or CR line ends, which
+    // toBytes() does not write back.
+    bool rewritesText() const { return FRewrites; }
+    // UTF-16 text: a UTF-16 byte-order mark, or a NUL byte in the first line.
+    static bool isUtf16(const QByteArray &data);
     QByteArray toBytes() const;
     // Writes the whole document atomically, creating missing folders. On failure the
     // old file (if any) is untouched and `error` holds the reason.
@@ -57,84 +67,71 @@ public:
     // Distinct key names of a section in document order.
     QStringList keys(const QString &section) const;
 
-private:
-    // The document keeps the bytes it parsed once, in FData, and nothing per line. A line is
-    // named by where its bytes are: an offset >= 0 into FData (the line runs to the next
-    // '\n'; trailing CRs are not part of it), or -1 - i for FExtra[i], a line that setValue
-    // wrote. Only the section headers (FBlocks, FGroups) and the first occurrence of each key
-    // of a section (FKeys) are indexed; names and values are decoded when they are asked for.
-    static constexpr int NoHeader = INT_MIN;
-
-    struct Extra {
-        QByteArray Raw; // the line without line end
-        QString Key;    // the key, or the name of a section header
-        QString Value;
+    // A name as the index compares it: bytes whose ASCII letters compare without case.
+    // They lie in FData for an ASCII name of the file, else in FFolded (the name case-folded
+    // and in UTF-8); `Group` tells the sections of a key apart (-1 for a section's name).
+    struct NameRef {
+        const char *Bytes;
+        int Size;
+        int Group;
+        bool operator==(const NameRef &o) const;
     };
+
+private:
     // A section header and the lines up to the next header or the end of FData.
     struct Block {
-        int Header; // line of the header; NoHeader for the lines before the first header
-        int Begin;  // offset in FData of the line after the header (FData.size() for a section
-                    // that setValue added)
+        int Header = -1;      // offset in FData of the header line; -1: none, or an added one
+        int AddedHeader = -1; // FAdded index of the header line of a section setValue added
+        int Begin = 0;        // offset in FData of the block's first line after the header
+        int End = 0;          // offset in FData where the next block begins
     };
-    // What setValue added to a block.
-    struct Insertion {
-        int At = -1;             // offset in FData (a line start or the block's end) before
-                                 // which the new key lines go; -1 until the first
-        QVector<int> Lines;      // the new key lines (FExtra indexes) in order
-        bool BlankAfter = false; // a blank line after the block's last line
-    };
-    // The blocks of one section name.
+    // The blocks of one section name and its keys.
     struct Group {
         int FirstBlock;
         int LastBlock;
-        uint Hash;
-        int Folded;        // FFolded index of the case-folded name; -1: an ASCII name of FData
-        int FirstKey = -1; // the section's keys in document order (FKeys indexes, chained)
-        int LastKey = -1;
+        QVector<int> Keys; // FKeys indexes, in document order
     };
     // The first occurrence of a key in a section.
     struct Key {
-        int Line;
-        uint Hash;
-        int Group;
-        int Folded;    // FFolded index of the case-folded key; -1: an ASCII key of FData
-        int Next = -1; // the section's next key
+        int Line;  // offset in FData of its line; -1 for a key that setValue added
+        int Added; // FAdded index of its line once setValue wrote it; -1 before
     };
-    // Open addressing over FGroups or FKeys indexes; -1: a free slot.
-    struct Table {
-        std::vector<int> Slots;
-        int Count = 0;
-        template <typename Equal> int find(uint hash, Equal equal) const;
-        template <typename HashOf> void insert(uint hash, int id, HashOf hashOf);
+    // What setValue added to a block.
+    struct Insertion {
+        int At = -1;             // offset in FData before which the new key lines go
+        QVector<int> Lines;      // FAdded indexes, in order
+        bool BlankAfter = false; // a blank line after the block (before a new section)
     };
-    struct Name; // a name as compared: ASCII bytes lowered on the fly, or case-folded UTF-16
 
-    Name groupName(int group) const;
-    Name keyName(int key) const;
-    int findGroup(const Name &name, uint hash) const;
-    int findKey(int group, const Name &key, uint hash) const;
+    NameRef nameRef(const QString &name, int group) const;
+    int findGroup(const QString &section) const;
     int findKey(const QString &section, const QString &key) const;
-    int addGroup(uint hash, int block, const QString *folded);
-    int addKey(int group, uint hash, int line, const QString *folded);
+    int addGroup(const NameRef &name, int block);
+    int addKey(int group, const NameRef &name, int line);
+    NameRef keep(const QString &name, int group);
+    int addLine(const QByteArray &raw);
     QString sectionText(int group) const;
     QString keyText(int key) const;
+    // The bytes of the value: from after the "=" to the end of the line without its blanks.
+    const char *valueBytes(int key, int *size) const;
     QString valueText(int key) const;
+    // Whether the value holds a character that rules out a number (see the .cpp).
     bool cannotConvert(int key, bool integer) const;
-    int blockEnd(int block) const;
     int insertionPoint(int block) const;
     bool endsBlank(int block) const;
     void appendLines(QByteArray &out, int begin, int end) const;
-    void appendRange(QByteArray &out, int begin, int end, const std::vector<int> &replaced) const;
-    static QString fold(const QString &s);
 
-    QByteArray FData;
-    QVector<Extra> FExtra;
-    std::vector<Block> FBlocks;        // in document order
+    QByteArray FData; // the bytes parsed: no mark, LF line ends only
+    bool FRewrites = false;
+    QVector<Block> FBlocks; // in document order
+    QVector<Group> FGroups; // in order of first occurrence
+    QVector<Key> FKeys;
+    QVector<QByteArray> FAdded;  // lines that setValue wrote, without line end
+    QVector<QByteArray> FFolded; // names not in FData as compared (their bytes never move)
+    QHash<NameRef, int> FGroupIndex;
+    QHash<NameRef, int> FKeyIndex;
+    QHash<int, int> FReplaced;         // offset of a key line of FData -> FAdded index
     QHash<int, Insertion> FInsertions; // block -> what setValue added to it
-    QHash<int, int> FReplaced;         // offset of a line of FData -> FExtra index of its new text
-    std::vector<Group> FGroups;        // in order of first occurrence
-    std::vector<Key> FKeys;
-    QVector<QString> FFolded; // case-folded names that are not ASCII bytes of FData
-    Table FGroupTable;
-    Table FKeyTable;
 };
+
+uint qHash(const IniDocument::NameRef &name, uint seed);

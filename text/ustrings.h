@@ -136,6 +136,42 @@ inline QString erfiltermoreerrors(bool forLog = false) { return forLog ? fixed(k
 inline const char *const kerreadfilterset = QT_TRANSLATE_NOOP("ustrings", "Unable to read the filter set %1: %2");
 inline QString erreadfilterset(bool forLog = false) { return forLog ? fixed(kerreadfilterset) : tr(kerreadfilterset); }
 inline QString ersavefilterset() { return tr("Unable to save the filter set %1: %2"); }
+// %1 the file, %2 the largest size in MB.
+inline const char *const kerfiltersettoolarge = QT_TRANSLATE_NOOP(
+    "ustrings", "The file %1 is larger than %2 MB, too large for a filter set. Nothing was loaded.");
+inline QString erfiltersettoolarge(bool forLog = false)
+{
+    return forLog ? fixed(kerfiltersettoolarge) : tr(kerfiltersettoolarge);
+}
+// %1 the count in the file, %2 the largest count.
+inline const char *const kerfiltersettoomany = QT_TRANSLATE_NOOP(
+    "ustrings",
+    "The filter set counts %1 filters, more than the %2 a filter set can hold. Nothing was loaded.");
+inline QString erfiltersettoomany(bool forLog = false)
+{
+    return forLog ? fixed(kerfiltersettoomany) : tr(kerfiltersettoomany);
+}
+inline const char *const kerfiltersetnotutf8 =
+    QT_TRANSLATE_NOOP("ustrings", "%1 is not a text file in UTF-8");
+inline QString erfiltersetnotutf8(bool forLog = false)
+{
+    return forLog ? fixed(kerfiltersetnotutf8) : tr(kerfiltersetnotutf8);
+}
+// "Open filter set..." on a file without a count: the current filters stay.
+inline QString ernofilterset()
+{
+    return tr("%1 holds no filter set. The current filters are kept.");
+}
+// Saving into an existing file; the second text is added when its line ends or byte-order
+// mark change.
+inline QString rsreplacefilterset()
+{
+    return tr("The file %1 exists. Replace its filter set?");
+}
+inline QString rsrewrittenutf8()
+{
+    return tr("Its other sections and keys are kept, but it will be rewritten as UTF-8 with LF line ends.");
+}
 inline QString ernotliquid() { return tr("\"Not Liquid\" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added."); }
 
 // --- chart ---

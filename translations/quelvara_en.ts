@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>TAboutBox</name>
@@ -342,8 +343,8 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
 <context>
     <name>TDecimalSpinBox</name>
     <message>
-        <source>"%1" is not a number: type digits, with "." or "," before the decimals</source>
-        <translation>"%1" is not a number: type digits, with "." or "," before the decimals</translation>
+        <source>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
+        <translation>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</translation>
     </message>
     <message>
         <source>Type a whole number</source>
@@ -1074,8 +1075,8 @@ like this:</translation>
         <translation>Backup path:</translation>
     </message>
     <message>
-        <source>Icons missing from this theme: %1. Oxygen's are shown in their place.</source>
-        <translation>Icons missing from this theme: %1. Oxygen's are shown in their place.</translation>
+        <source>Icons missing from this theme: %1. Oxygen&apos;s are shown in their place.</source>
+        <translation>Icons missing from this theme: %1. Oxygen&apos;s are shown in their place.</translation>
     </message>
     <message>
         <source>Icons missing from this theme: %1. The Oxygen theme that would stand in for them is not installed.</source>
@@ -1516,8 +1517,8 @@ like this:</translation>
         <translation>Unknown electron configuration and distribution</translation>
     </message>
     <message>
-        <source>Elements whose value lies inside a filter's range are hidden.</source>
-        <translation>Elements whose value lies inside a filter's range are hidden.</translation>
+        <source>Elements whose value lies inside a filter&apos;s range are hidden.</source>
+        <translation>Elements whose value lies inside a filter&apos;s range are hidden.</translation>
     </message>
     <message>
         <source>Filter sets (*.qflt);;All files (*)</source>
@@ -1540,8 +1541,8 @@ like this:</translation>
         <translation>Error at index </translation>
     </message>
     <message>
-        <source>Error at index %1: %2 is not a number ("%3"). Loading stopped here.</source>
-        <translation>Error at index %1: %2 is not a number ("%3"). Loading stopped here.</translation>
+        <source>Error at index %1: %2 is not a number (&quot;%3&quot;). Loading stopped here.</source>
+        <translation>Error at index %1: %2 is not a number (&quot;%3&quot;). Loading stopped here.</translation>
     </message>
     <message>
         <source>Error at index %1: %2 more entries up to index %3 are missing or invalid and were skipped.</source>
@@ -1556,8 +1557,8 @@ like this:</translation>
         <translation>Unable to save the filter set %1: %2</translation>
     </message>
     <message>
-        <source>"Not Liquid" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added.</source>
-        <translation>"Not Liquid" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added.</translation>
+        <source>&quot;Not Liquid&quot; cannot be selected with filters: an element is hidden when its value lies inside a filter&apos;s range, and the filters for solids and for gases together would hide every element. No filter was added.</source>
+        <translation>&quot;Not Liquid&quot; cannot be selected with filters: an element is hidden when its value lies inside a filter&apos;s range, and the filters for solids and for gases together would hide every element. No filter was added.</translation>
     </message>
     <message>
         <source>None</source>
@@ -1794,6 +1795,30 @@ like this:</translation>
     <message>
         <source>Traces at most</source>
         <translation>Traces at most</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MB, too large for a filter set. Nothing was loaded.</source>
+        <translation>The file %1 is larger than %2 MB, too large for a filter set. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>The filter set counts %1 filters, more than the %2 a filter set can hold. Nothing was loaded.</source>
+        <translation>The filter set counts %1 filters, more than the %2 a filter set can hold. Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file in UTF-8</source>
+        <translation>%1 is not a text file in UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no filter set. The current filters are kept.</source>
+        <translation>%1 holds no filter set. The current filters are kept.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace its filter set?</source>
+        <translation>The file %1 exists. Replace its filter set?</translation>
+    </message>
+    <message>
+        <source>Its other sections and keys are kept, but it will be rewritten as UTF-8 with LF line ends.</source>
+        <translation>Its other sections and keys are kept, but it will be rewritten as UTF-8 with LF line ends.</translation>
     </message>
 </context>
 </TS>

@@ -1796,5 +1796,29 @@ de cette façon&#xa0;:</translation>
         <source>Traces at most</source>
         <translation>Traces au plus</translation>
     </message>
+    <message>
+        <source>The file %1 is larger than %2 MB, too large for a filter set. Nothing was loaded.</source>
+        <translation>Le fichier %1 dépasse %2 Mo, c&apos;est trop pour un jeu de filtres. Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The filter set counts %1 filters, more than the %2 a filter set can hold. Nothing was loaded.</source>
+        <translation>Le jeu de filtres compte %1 filtres, plus que les %2 qu&apos;un jeu de filtres peut contenir. Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file in UTF-8</source>
+        <translation>%1 n&apos;est pas un fichier texte en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds no filter set. The current filters are kept.</source>
+        <translation>%1 ne contient aucun jeu de filtres. Les filtres actuels sont conservés.</translation>
+    </message>
+    <message>
+        <source>The file %1 exists. Replace its filter set?</source>
+        <translation>Le fichier %1 existe. Remplacer son jeu de filtres&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Its other sections and keys are kept, but it will be rewritten as UTF-8 with LF line ends.</source>
+        <translation>Ses autres sections et clés sont conservées, mais il sera réécrit en UTF-8 avec des fins de ligne LF.</translation>
+    </message>
 </context>
 </TS>

@@ -358,6 +358,21 @@ void TFilterPage::btnSaveFilterSetClick()
                                                    ustrings::rsfiltersetfiles(), QStringLiteral("qflt"));
     if (fileName.isEmpty())
         return;
+    // An existing file keeps its other sections and keys: only its filter set is replaced,
+    // and only when the user agrees. One that cannot be read is not written at all.
+    const FilterSet::SaveTarget target = FilterSet::Examine(fileName);
+    if (!target.Error.isEmpty()) {
+        Dialogs::error(FForm, ustrings::rsError(), ustrings::ersavefilterset().arg(fileName, target.Error));
+        return;
+    }
+    if (target.Exists) {
+        QString question = ustrings::rsreplacefilterset().arg(fileName);
+        if (target.Rewritten)
+            question += QStringLiteral("\n\n") + ustrings::rsrewrittenutf8();
+        if (Dialogs::question(FForm, QGuiApplication::applicationDisplayName(), question,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
     QString error;
     if (!FilterSet::Save(fileName, *ElemList, &error))
         Dialogs::error(FForm, ustrings::rsError(), ustrings::ersavefilterset().arg(fileName, error));
@@ -380,8 +395,27 @@ void TFilterPage::btnAddFilterSetClick()
 
 void TFilterPage::btnOpenFilterSetClick()
 {
-    btnClearFilterSetClick();
-    btnAddFilterSetClick();
+    if (!ElemList)
+        return;
+    const QString fileName =
+        Dialogs::openFileName(FForm, ustrings::rsopenfilterset(), QString(), ustrings::rsfiltersetfiles());
+    if (fileName.isEmpty())
+        return;
+    // Read aside first: the set is replaced only by a file read without any error.
+    TElemList loaded;
+    const FilterSet::ReadResult r = FilterSet::Load(fileName, loaded);
+    for (const QString &text : r.Errors)
+        Dialogs::error(FForm, ustrings::rsError(), text);
+    if (!r.Errors.isEmpty())
+        return;
+    if (!r.Counted) {
+        Dialogs::error(FForm, ustrings::rsError(), ustrings::ernofilterset().arg(fileName));
+        return;
+    }
+    ElemList->ClearFilters();
+    for (TFilterNode *node = loaded.Filters; node; node = node->Next)
+        ElemList->AddFilter(node->Filter);
+    RefreshFilterList();
 }
 
 void TFilterPage::lvFiltersChange()
@@ -446,19 +480,7 @@ void TFilterPage::rbStateKelvinChange()
         sedStateTemp->setValue(sedStateTemp->value() + KelvinOffset);
 }
 
-// The views that apply the filters belong to the main window; these follow its boxes.
-void TFilterPage::cbTableApplyFiltersChange()
-{
-    if (FForm)
-        FForm->cbTableApplyFiltersChange();
-}
-
-void TFilterPage::cbListApplyFilterChange()
-{
-    if (FForm)
-        FForm->cbListApplyFilterChange();
-}
-
+// The views that apply the filters belong to the main window.
 void TFilterPage::ApplyFilters()
 {
     if (FForm)

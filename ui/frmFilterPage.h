@@ -71,9 +71,7 @@ public slots:
     void lvFiltersChange();
     void rbStateCelciusChange();
     void rbStateKelvinChange();
-    // The main window's handlers of the same names (the views are its own).
-    void cbTableApplyFiltersChange();
-    void cbListApplyFilterChange();
+    // The main window's handler of the same name (the views are its own).
     void ApplyFilters();
     void RefreshFilterList();
 

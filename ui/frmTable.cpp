@@ -680,7 +680,7 @@ void TTableForm::mnuShowFilterListClick()
 {
     const QString text = ElemList ? ElemList->FilterListText() : QString();
     DebugLog(text, vlLow);
-    Dialogs::information(this, QGuiApplication::applicationDisplayName(), text);
+    Dialogs::showText(this, QGuiApplication::applicationDisplayName(), text);
 }
 
 void TTableForm::mnuHeapStatusClick()

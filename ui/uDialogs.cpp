@@ -1,6 +1,7 @@
 #include "ui/uDialogs.h"
 
 #include "text/ustrings.h"
+#include "ui/frmTextWindow.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -80,6 +81,21 @@ void information(QWidget *parent, const QString &title, const QString &text)
     if (gNonInteractive)
         return;
     QMessageBox::information(parent, informationTitle(), text);
+}
+
+void showText(QWidget *parent, const QString &title, const QString &text)
+{
+    Q_UNUSED(title) // titled like every information
+    gShown << text;
+    gShownTitles << informationTitle();
+    if (!gButtons.isEmpty()) {
+        gButtons.dequeue();
+        return;
+    }
+    if (gNonInteractive)
+        return;
+    TTextWindow window(parent, informationTitle(), text);
+    window.exec();
 }
 
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,

@@ -21,6 +21,9 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 void error(QWidget *parent, const QString &title, const QString &text);
 void information(QWidget *parent, const QString &title, const QString &text);
+// A long text in a scrollable, resizable window that fits the screen (TTextWindow), with
+// an OK button; answered from the queue like a message box.
+void showText(QWidget *parent, const QString &title, const QString &text);
 
 // File dialogs: an empty result means cancelled. The save dialog never asks about
 // overwriting itself; callers ask with confirmOverwrite() once the final name is known.

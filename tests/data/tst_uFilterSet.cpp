@@ -220,8 +220,26 @@ private slots:
                                     << QStringList() << false;
         QTest::addRow("count negative")
             << QByteArray("[FilterSet]\nCount=-5\nKind0=3\n") << QList<TFilter>() << QStringList() << false;
-        QTest::addRow("count beyond int") << QByteArray("[FilterSet]\nCount=99999999999\nKind0=3\n")
-                                          << QList<TFilter>() << QStringList() << false;
+        QTest::addRow("count beyond int")
+            << QByteArray("[FilterSet]\nCount=99999999999\nKind0=3\n") << QList<TFilter>()
+            << QStringList({"The filter set counts 99999999999 filters, more than the 10000 a filter set can "
+                            "hold. Nothing was loaded."})
+            << false;
+        QTest::addRow("count above the limit, entries present")
+            << QByteArray("[FilterSet]\nCount=10001\nKind0=3\nMin0=1\nMax0=2\n") << QList<TFilter>()
+            << QStringList({"The filter set counts 10001 filters, more than the 10000 a filter set can "
+                            "hold. Nothing was loaded."})
+            << false;
+        QTest::addRow("count at the limit")
+            << QByteArray("[FilterSet]\nCount=10000\nKind0=3\nMin0=1\nMax0=2\nKind9999=1\nMin9999=5\n"
+                          "Max9999=6\n")
+            << QList<TFilter>{filter(fkMeltingPoint, 1, 2, true), filter(fkMass, 5, 6, true)}
+            << (QStringList{"Error at index 1", "Error at index 2", "Error at index 3", "Error at index 4",
+                            "Error at index 5", "Error at index 6", "Error at index 7", "Error at index 8",
+                            "Error at index 9", "Error at index 10",
+                            "Error at index 11: 9988 more entries up to index 9998 are missing or invalid "
+                            "and were skipped."})
+            << false;
         QTest::addRow("kind out of range, loading goes on")
             << QByteArray("[FilterSet]\nCount=4\nKind0=11\nKind1=-1\nKind2=x\nKind3=10\nMin3=1\nMax3=2\n")
             << QList<TFilter>{filter(fkElectronegativity, 1, 2, true)}
@@ -307,19 +325,183 @@ private slots:
                  describe({filter(fkMass, 1, 2, false), filter(fkMeltingPoint, 5, 6, true)}));
     }
 
-    void hugeCountIsCheapAndReportsBounded()
+    // A set of the largest count loads; one more filter is refused whole, whatever the file holds.
+    void largestSet()
     {
+        QByteArray text = "[FilterSet]\nCount=" + QByteArray::number(FilterSet::MaxFilters) + '\n';
+        for (int i = 0; i < FilterSet::MaxFilters; ++i)
+            text += "Kind" + QByteArray::number(i) + "=1\nMin" + QByteArray::number(i) + '=' +
+                    QByteArray::number(i) + "\nMax" + QByteArray::number(i) + "=1e6\nDispUnknow" +
+                    QByteArray::number(i) + "=0\n";
+        TElemList list;
+        FilterSet::ReadResult r = readText(text, list);
+        QCOMPARE(r.Added, FilterSet::MaxFilters);
+        QVERIFY(r.Errors.isEmpty());
+        TFilter last;
+        list.GetFilter(FilterSet::MaxFilters - 1, last);
+        QCOMPARE(last.Min, double(FilterSet::MaxFilters - 1));
+
+        testsupport::LogCapture log;
+        text.replace("Count=10000\n", "Count=10001\n");
+        TElemList refused;
+        r = readText(text, refused);
+        QCOMPARE(r.Added, 0);
+        QCOMPARE(refused.FilterCount(), 0);
+        QCOMPARE(r.Errors,
+                 QStringList{"The filter set counts 10001 filters, more than the 10000 a filter set "
+                             "can hold. Nothing was loaded."});
+        QVERIFY(log.text().contains("*** ERROR: uFilterSet.Read: The filter set counts 10001"));
+    }
+
+    // A file above the size limit is refused from its size, before it is read: a sparse file
+    // of 4 GB answers at once.
+    void fileSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("at the limit") << FilterSet::MaxFileSize << false;
+        QTest::addRow("one byte more") << FilterSet::MaxFileSize + 1 << true;
+        QTest::addRow("4 GB") << qint64(4) * 1024 * 1024 * 1024 << true;
+    }
+    void fileSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("big.qflt");
+        // One entry, then blanks up to the size (sparse beyond the first block: NUL bytes,
+        // which end no line; a last line break keeps them off the entry).
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("[FilterSet]\nCount=1\nKind0=3\nMin0=1\nMax0=2\n[Padding]\n") > 0);
+        if (!f.resize(size))
+            QSKIP("the file system does not take a file of this size");
+        QVERIFY(f.seek(size - 1));
+        QVERIFY(f.putChar('\n'));
+        f.close();
+        QCOMPARE(QFileInfo(name).size(), size);
+        TElemList list;
+        const FilterSet::ReadResult r = FilterSet::Load(name, list);
+        if (refused) {
+            QCOMPARE(r.Errors,
+                     QStringList{"The file " + name +
+                                 " is larger than 16 MB, too large for a filter set. Nothing was loaded."});
+            QCOMPARE(list.FilterCount(), 0);
+        } else {
+            QVERIFY2(r.Errors.isEmpty(), qPrintable(r.Errors.join('\n')));
+            QCOMPARE(r.Added, 1);
+        }
+    }
+
+    // Line ends and byte-order marks: UTF-8 text in any of them loads; UTF-16 is refused
+    // with one message and loads nothing.
+    void textEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        const QByteArray lf = "[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nKind1=1\nMin1=5\nMax1=6\n"
+                              "DispUnknow1=0\n";
+        QByteArray crlf = lf, cr = lf;
+        crlf.replace("\n", "\r\n");
+        cr.replace('\n', '\r');
+        QTest::addRow("LF") << lf << true;
+        QTest::addRow("CRLF") << crlf << true;
+        QTest::addRow("CR") << cr << true;
+        QTest::addRow("UTF-8 mark, LF") << "\xef\xbb\xbf" + lf << true;
+        QTest::addRow("UTF-8 mark, CRLF") << "\xef\xbb\xbf" + crlf << true;
+        QTest::addRow("UTF-8 mark, CR") << "\xef\xbb\xbf" + cr << true;
+        const QString text = QString::fromLatin1(crlf);
+        QByteArray le("\xff\xfe"), be("\xfe\xff"), bare;
+        for (QChar c : text) {
+            const char lo = char(c.unicode() & 0xff);
+            le += lo;
+            le += '\0';
+            be += '\0';
+            be += lo;
+            bare += lo;
+            bare += '\0';
+        }
+        QTest::addRow("UTF-16 LE with mark") << le << false;
+        QTest::addRow("UTF-16 BE with mark") << be << false;
+        QTest::addRow("UTF-16 LE without mark") << bare << false;
+    }
+    void textEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("set.qflt");
+        QVERIFY(writeAll(name, bytes));
         testsupport::LogCapture log;
         TElemList list;
-        const FilterSet::ReadResult r =
-            readText("[FilterSet]\nCount=2147483647\nKind0=3\nMin0=1\nMax0=2\nKind1000000=1\n", list);
-        QCOMPARE(r.Added, 2);
-        QCOMPARE(r.Errors.size(), FilterSet::MaxIndexErrors + 1);
-        QCOMPARE(r.Errors.first(), QString("Error at index 1"));
-        QCOMPARE(r.Errors.at(FilterSet::MaxIndexErrors - 1), QString("Error at index 10"));
-        QCOMPARE(r.Errors.last(),
-                 QString("Error at index 11: 2147483635 more entries up to index 2147483646 are "
-                         "missing or invalid and were skipped."));
+        const FilterSet::ReadResult r = FilterSet::Load(name, list);
+        if (loads) {
+            QVERIFY2(r.Errors.isEmpty(), qPrintable(r.Errors.join('\n')));
+            QCOMPARE(describe(filtersOf(list)),
+                     describe({filter(fkMeltingPoint, 1, 2, true), filter(fkMass, 5, 6, false)}));
+        } else {
+            QCOMPARE(r.Errors, QStringList{name + " is not a text file in UTF-8"});
+            QCOMPARE(list.FilterCount(), 0);
+            QVERIFY(
+                log.text().contains("*** ERROR: uFilterSet.Load: " + name + " is not a text file in UTF-8"));
+        }
+    }
+
+    // What a save would do to the file that is there.
+    void examineTarget_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // "<none>": no file, "<dir>": a folder
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addColumn<bool>("error");
+        QTest::addRow("no file") << QByteArray("<none>") << false << false << false;
+        QTest::addRow("plain") << QByteArray("[Notes]\na=1\n") << true << false << false;
+        QTest::addRow("empty") << QByteArray() << true << false << false;
+        QTest::addRow("CRLF") << QByteArray("[Notes]\r\na=1\r\n") << true << true << false;
+        QTest::addRow("CR") << QByteArray("[Notes]\ra=1\r") << true << true << false;
+        QTest::addRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf[Notes]\na=1\n") << true << true << false;
+        QTest::addRow("UTF-16") << QByteArray("\xff\xfe[\0N\0]\0") << false << false << true;
+        QTest::addRow("folder") << QByteArray("<dir>") << false << false << true;
+    }
+    void examineTarget()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        QFETCH(bool, rewritten);
+        QFETCH(bool, error);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("t.qflt");
+        if (bytes == "<dir>")
+            QVERIFY(QDir(dir.path()).mkdir("t.qflt"));
+        else if (bytes != "<none>")
+            QVERIFY(writeAll(name, bytes));
+        const FilterSet::SaveTarget t = FilterSet::Examine(name);
+        QCOMPARE(t.Exists, exists);
+        QCOMPARE(t.Rewritten, rewritten);
+        QCOMPARE(!t.Error.isEmpty(), error);
+        QCOMPARE(FilterSet::Examine(QStringLiteral("/dev/null")).Exists, false);
+    }
+
+    // Saving over a file with a mark and CRLF line ends writes UTF-8 with LF, other
+    // sections kept; a UTF-16 file is not written over.
+    void saveOverOtherTextForms()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("crlf.qflt");
+        QVERIFY(writeAll(name, "\xef\xbb\xbf[Notes]\r\nauthor=me\r\n[FilterSet]\r\nCount=0\r\n"));
+        TElemList list;
+        list.AddFilter(filter(fkMass, 1, 2, true));
+        QString error;
+        QVERIFY2(FilterSet::Save(name, list, &error), qPrintable(error));
+        QCOMPARE(readAll(name), QByteArray("[Notes]\nauthor=me\n[FilterSet]\nCount=1\nKind0=1\nMin0=1\n"
+                                           "Max0=2\nDispUnknow0=1\n"));
+
+        const QString wide = dir.filePath("wide.qflt");
+        const QByteArray utf16("\xff\xfe[\0N\0]\0\n\0");
+        QVERIFY(writeAll(wide, utf16));
+        QVERIFY(!FilterSet::Save(wide, list, &error));
+        QCOMPARE(error, wide + " is not a text file in UTF-8");
+        QCOMPARE(readAll(wide), utf16);
     }
 
     void loadMissingOrUnreadableFile()

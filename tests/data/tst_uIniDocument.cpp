@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "data/iniReference.h"
 #include "data/uIniDocument.h"
 
 #include <QDir>
@@ -438,6 +439,179 @@ private slots:
         expected.replace("\nKey99999=99999\n", "\nKey99999=99999\nAdded=1\nAdded2=2\n");
         expected.replace("[Other]\nKind0=1\n", "[Other]\nKind0=5\n");
         QCOMPARE(doc.toBytes(), expected);
+    }
+
+    // LF, CRLF and CR end lines alike (CRs before a LF belong to it), a UTF-8 mark is
+    // skipped; what is written has neither.
+    void lineEndsAndMark_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("rewrites");
+        QTest::addRow("LF") << QByteArray("[S]\nk=v\n\nx=1\n") << QByteArray("[S]\nk=v\n\nx=1\n") << false;
+        QTest::addRow("CRLF") << QByteArray("[S]\r\nk=v\r\n\r\nx=1\r\n") << QByteArray("[S]\nk=v\n\nx=1\n")
+                              << true;
+        QTest::addRow("CR") << QByteArray("[S]\rk=v\r\rx=1\r") << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("CR, no last line end")
+            << QByteArray("[S]\rk=v\r\rx=1") << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("mixed") << QByteArray("[S]\rk=v\r\n\nx=1\r\r\n") << QByteArray("[S]\nk=v\n\nx=1\n")
+                               << true;
+        QTest::addRow("mark") << QByteArray("\xef\xbb\xbf[S]\nk=v\n\nx=1\n")
+                              << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("two marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[S]\nk=v\n\nx=1\n")
+                                   << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+        QTest::addRow("mark and CR") << QByteArray("\xef\xbb\xbf[S]\rk=v\r\rx=1\r")
+                                     << QByteArray("[S]\nk=v\n\nx=1\n") << true;
+    }
+    void lineEndsAndMark()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, rewrites);
+        IniDocument doc;
+        doc.parse(text);
+        QCOMPARE(doc.sections(), QStringList{"S"});
+        QCOMPARE(doc.keys("S"), QStringList({"k", "x"}));
+        QCOMPARE(doc.value("S", "k"), QString("v"));
+        QCOMPARE(doc.value("S", "x"), QString("1"));
+        QCOMPARE(doc.rewritesText(), rewrites);
+        QCOMPARE(doc.toBytes(), written);
+        doc.parse(written);
+        QVERIFY(!doc.rewritesText());
+    }
+
+    // A name or value that begins with U+FEFF keeps it when written and read again.
+    void leadingFeffKept()
+    {
+        const QString key = QStringLiteral("\ufeffm"), value = QStringLiteral("\ufeffv");
+        IniDocument doc;
+        QVERIFY(doc.setValue("S", key, value));
+        QCOMPARE(doc.value("S", key), value);
+        IniDocument again;
+        again.parse(doc.toBytes());
+        QCOMPARE(again.keys("S"), QStringList{key});
+        QCOMPARE(again.value("S", key), value);
+    }
+
+    void utf16Refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf16");
+        QTest::addRow("LE mark") << QByteArray("\xff\xfe[\0S\0]\0") << true;
+        QTest::addRow("BE mark") << QByteArray("\xfe\xff\0[\0S\0]") << true;
+        QTest::addRow("NUL in the first line") << QByteArray("[\0S\0]\0\n\0", 8) << true;
+        QTest::addRow("only NUL bytes") << QByteArray(64, '\0') << true;
+        QTest::addRow("NUL in a later line") << QByteArray("[S]\nk=a\0b\n", 10) << false;
+        QTest::addRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf[S]\n") << false;
+        QTest::addRow("empty") << QByteArray() << false;
+    }
+    void utf16Refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf16);
+        QCOMPARE(IniDocument::isUtf16(bytes), utf16);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("f.ini");
+        QVERIFY(writeAll(name, bytes));
+        IniDocument doc;
+        QString error;
+        IniDocument::LoadFailure failure = IniDocument::lfUnreadable;
+        QCOMPARE(doc.load(name, &error, &failure), !utf16);
+        QCOMPARE(failure, utf16 ? IniDocument::lfNotUtf8 : IniDocument::lfNone);
+        if (utf16) {
+            QCOMPARE(error, name + " is not a text file in UTF-8");
+            QVERIFY(doc.isEmpty());
+        }
+    }
+
+    void tooLargeRefused()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("f.ini");
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("[S]\nk=1\n") > 0);
+        QVERIFY(f.resize(IniDocument::MaxFileSize + 1));
+        f.close();
+        IniDocument doc;
+        QString error;
+        IniDocument::LoadFailure failure = IniDocument::lfNone;
+        QVERIFY(!doc.load(name, &error, &failure));
+        QCOMPARE(failure, IniDocument::lfTooLarge);
+        QVERIFY(doc.isEmpty());
+    }
+
+    // Random documents and random setValue calls, compared after each step with the plain
+    // model of tests/data/iniReference.h: what is written, every value looked up, the
+    // sections and keys, and the document read again from what it writes.
+    void agreesWithReferenceModel()
+    {
+        QRandomGenerator rng(0x1d0c);
+        const QStringList names{"S",           "s",        "FilterSet", "filterset",     "Kind0",
+                                "KIND0",       "a",        "B",         "\u00c9t\u00e9", "\u00e9T\u00c9",
+                                "Stra\u00dfe", "\u212aey", "key",       " pad ",         "x y"};
+        const QStringList values{"1", "", " v ", "a=b", "line\nbreak", "\u00e9", "273.15", "; not a comment"};
+        const char *const junk[] = {"",         " ",  "; comment", "# hash",   "[",           "[]",
+                                    "noequals", "=v", " [ S ] ",   "\xff\xfe", "\xef\xbb\xbf"};
+        auto pick = [&rng](const auto &list) { return list[int(rng.bounded(int(std::size(list))))]; };
+        for (int round = 0; round < 400; ++round) {
+            QByteArray text;
+            if (rng.bounded(8) == 0)
+                text += "\xef\xbb\xbf";
+            const char *const ends[] = {"\n", "\r\n", "\r", "\r\r\n"};
+            const char *end = pick(ends);
+            for (int l = int(rng.bounded(25)); l > 0; --l) {
+                switch (rng.bounded(4)) {
+                case 0:
+                    text += '[' + pick(names).toUtf8() + ']';
+                    break;
+                case 1:
+                case 2:
+                    text += pick(names).toUtf8() + (rng.bounded(2) ? "=" : " = ") +
+                            pick(values).toUtf8().replace('\n', ' ');
+                    break;
+                default:
+                    text += pick(junk);
+                }
+                if (l > 1 || rng.bounded(2))
+                    text += rng.bounded(6) == 0 ? pick(ends) : end;
+            }
+            IniDocument doc;
+            ReferenceIni model;
+            doc.parse(text);
+            model.parse(text);
+            auto compare = [&](const char *step) {
+                const QByteArray context = text.toHex(' ') + " after " + step;
+                QCOMPARE(doc.toBytes(), model.toBytes());
+                QCOMPARE(doc.sections(), model.sections());
+                QStringList sections = model.sections();
+                sections << QString() << "none";
+                for (const QString &sec : sections) {
+                    QVERIFY2(doc.keys(sec) == model.keys(sec), context.constData());
+                    for (const QString &k : names + model.keys(sec)) {
+                        QVERIFY2(doc.contains(sec, k) == model.contains(sec, k), context.constData());
+                        QVERIFY2(doc.value(sec, k, "<none>") == model.value(sec, k, "<none>"),
+                                 context.constData());
+                    }
+                }
+            };
+            compare("parse");
+            if (QTest::currentTestFailed())
+                return;
+            for (int step = int(rng.bounded(6)); step > 0; --step) {
+                const QString sec = rng.bounded(10) == 0 ? QStringLiteral("bad]") : pick(names);
+                const QString k = rng.bounded(10) == 0 ? QStringLiteral("bad=") : pick(names);
+                const QString v = pick(values);
+                QCOMPARE(doc.setValue(sec, k, v), model.setValue(sec, k, v));
+                compare("setValue");
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            IniDocument again;
+            again.parse(doc.toBytes());
+            QCOMPARE(again.toBytes(), doc.toBytes());
+            QVERIFY(!again.rewritesText());
+        }
     }
 
     // Bytes that only wrap a buffer of the caller's: the document does not depend on it.

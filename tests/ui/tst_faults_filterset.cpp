@@ -1,6 +1,7 @@
-// Filter-set files that are huge, claim a huge count or hold binary junk, opened through the
-// filter page with "Add filter set...": each load returns, shows only the messages the filter
-// code defines (and a bounded number of them), and the filters already held stay in front.
+// Filter-set files as large as a filter set may be, larger ones, ones that claim a huge count
+// or hold binary junk, opened through the filter page with "Add filter set...": each load
+// returns, shows only the messages the filter code defines (and a bounded number of them),
+// and the filters already held stay in front.
 #include "testmain.h"
 #include "testfixtures.h"
 
@@ -42,11 +43,13 @@ QStringList describeFilters()
     return parts;
 }
 
+// Exactly `size` bytes: `bytes`, then `line` repeated (the last copy cut).
 QByteArray padTo(QByteArray bytes, qint64 size, const QByteArray &line)
 {
     bytes.reserve(int(size + line.size()));
     while (bytes.size() < size)
         bytes += line;
+    bytes.truncate(int(size));
     return bytes;
 }
 
@@ -80,6 +83,7 @@ enum THostile {
     hoHugeCount,
     hoHugeCountEnds,
     hoHugeCountBeyond,
+    hoLargestCount,
     hoJunk,
     hoJunkAfterEntry,
     hoIniJunk,
@@ -93,16 +97,17 @@ QByteArray hostileContent(THostile content)
 {
     switch (content) {
     case hoComments:
-        return padTo(kOneEntry, 50 * MB, "; a comment that fills the file to fifty megabytes.........\n");
+        return padTo(kOneEntry, FilterSet::MaxFileSize,
+                     "; a comment that fills the file to sixteen megabytes.......\n");
     case hoOtherSection:
-        return padTo(kOneEntry + "[Other]\n", 50 * MB, "Kind0=1\n");
+        return padTo(kOneEntry + "[Other]\n", FilterSet::MaxFileSize, "Kind0=1\n");
     case hoHugeValue:
-        return padTo("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\nKind1=1\nMin1=", 50 * MB,
-                     "x");
+        return padTo("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\nKind1=1\nMin1=",
+                     FilterSet::MaxFileSize, "x");
     case hoOneLine:
-        return padTo(QByteArray(), 50 * MB, "Kind0=1 ");
+        return padTo(QByteArray(), FilterSet::MaxFileSize, "Kind0=1 ");
     case hoTooLarge:
-        return padTo(kOneEntry, IniDocument::MaxFileSize + 1, "; padding\n");
+        return padTo(kOneEntry, FilterSet::MaxFileSize + 1, "; padding\n");
     case hoHugeCount:
         return "[FilterSet]\nCount=2000000000\n";
     case hoHugeCountEnds:
@@ -111,6 +116,8 @@ QByteArray hostileContent(THostile content)
     case hoHugeCountBeyond:
         return "[FilterSet]\nCount=2000000000\nKind0=3\nMin0=1\nMax0=2\nDispUnknow0=0\n"
                "Kind2000000000=1\nKind99999999999=1\n";
+    case hoLargestCount:
+        return "[FilterSet]\nCount=10000\n";
     case hoJunk:
         return randomBytes(1, 4 * int(MB));
     case hoJunkAfterEntry:
@@ -140,6 +147,12 @@ bool isFilterMessage(const QString &m)
                                           "missing or invalid and were skipped\\.$")),
         QRegularExpression(QStringLiteral("^Unable to read the filter set .+: .+$"),
                            QRegularExpression::DotMatchesEverythingOption),
+        QRegularExpression(QStringLiteral("^The file .+ is larger than 16 MB, too large for a filter set\\. "
+                                          "Nothing was loaded\\.$")),
+        QRegularExpression(
+            QStringLiteral("^The filter set counts \\d+ filters, more than the 10000 a filter set "
+                           "can hold\\. Nothing was loaded\\.$")),
+        QRegularExpression(QStringLiteral("^.+ is not a text file in UTF-8$")),
     };
     for (const QRegularExpression &re : forms)
         if (re.match(m).hasMatch())
@@ -181,43 +194,47 @@ private slots:
         const QString melting = describe(filter(fkMeltingPoint, 1, 2, false));
         const QStringList any{QStringLiteral("*")};
 
-        QTest::addRow("50 MB of comments after one entry")
+        QTest::addRow("16 MB of comments after one entry")
             << int(hoComments) << QStringList{melting} << QStringList();
-        QTest::addRow("50 MB of lines outside the section")
+        QTest::addRow("16 MB of lines outside the section")
             << int(hoOtherSection) << QStringList{melting} << QStringList();
-        QTest::addRow("50 MB in one value")
+        QTest::addRow("16 MB in one value")
             << int(hoHugeValue) << QStringList{melting}
             << QStringList{
                    QStringLiteral("Error at index 1: Min1 is not a number (\"%1...\"). Loading stopped "
                                   "here.")
                        .arg(QString(40, QLatin1Char('x')))};
-        QTest::addRow("50 MB without a line break") << int(hoOneLine) << QStringList() << QStringList();
-        QTest::addRow("larger than a filter set can be") << int(hoTooLarge) << QStringList() << any;
+        QTest::addRow("16 MB without a line break") << int(hoOneLine) << QStringList() << QStringList();
+        QTest::addRow("larger than a filter set can be")
+            << int(hoTooLarge) << QStringList()
+            << QStringList{
+                   QStringLiteral("The file %1 is larger than 16 MB, too large for a filter set. Nothing "
+                                  "was loaded.")
+                       .arg(m_dir.filePath(QStringLiteral("hostile.qflt")))};
 
+        const QStringList tooMany{QStringLiteral("The filter set counts 2000000000 filters, more than the "
+                                                 "10000 a filter set can hold. Nothing was "
+                                                 "loaded.")};
+        QTest::addRow("Count=2000000000 and no entry") << int(hoHugeCount) << QStringList() << tooMany;
+        QTest::addRow("Count=2000000000 with the first and the last entry")
+            << int(hoHugeCountEnds) << QStringList() << tooMany;
+        QTest::addRow("Count=2000000000 with entries beyond it")
+            << int(hoHugeCountBeyond) << QStringList() << tooMany;
         QStringList missing;
         for (int i = 0; i < FilterSet::MaxIndexErrors; ++i)
             missing << QStringLiteral("Error at index %1").arg(i);
-        QTest::addRow("Count=2000000000 and no entry")
-            << int(hoHugeCount) << QStringList()
+        QTest::addRow("Count=10000 and no entry")
+            << int(hoLargestCount) << QStringList()
             << (QStringList(missing) << QStringLiteral(
-                    "Error at index 10: 1999999990 more entries up to index "
-                    "1999999999 are missing or invalid and were skipped."));
-        QStringList gap;
-        for (int i = 1; i <= FilterSet::MaxIndexErrors; ++i)
-            gap << QStringLiteral("Error at index %1").arg(i);
-        QTest::addRow("Count=2000000000 with the first and the last entry")
-            << int(hoHugeCountEnds) << QStringList{melting, describe(filter(fkMass, 5, 6, true))}
-            << (QStringList(gap) << QStringLiteral("Error at index 11: 1999999988 more entries up to index "
-                                                   "1999999998 are missing or invalid and were skipped."));
-        QTest::addRow("Count=2000000000 with entries beyond it")
-            << int(hoHugeCountBeyond) << QStringList{melting}
-            << (QStringList(gap) << QStringLiteral("Error at index 11: 1999999989 more entries up to index "
-                                                   "1999999999 are missing or invalid and were skipped."));
+                    "Error at index 10: 9990 more entries up to index 9999 are "
+                    "missing or invalid and were skipped."));
 
         QTest::addRow("binary junk") << int(hoJunk) << any << any;
         QTest::addRow("binary junk after a valid entry") << int(hoJunkAfterEntry) << any << any;
         QTest::addRow("filter-set characters at random") << int(hoIniJunk) << any << any;
-        QTest::addRow("NUL bytes") << int(hoNul) << QStringList() << QStringList();
+        QTest::addRow("NUL bytes") << int(hoNul) << QStringList()
+                                   << QStringList{m_dir.filePath(QStringLiteral("hostile.qflt")) +
+                                                  QStringLiteral(" is not a text file in UTF-8")};
         QTest::addRow("NUL bytes inside the entries") << int(hoNulInEntries) << any << any;
     }
 

@@ -3,30 +3,39 @@
 #include "data/uElemListClass.h"
 #include "data/uFilterSet.h"
 #include "data/uProperties.h"
-#include "testmain.h"
 #include "testfixtures.h"
+#include "testmain.h"
 #include "text/ustrings.h"
 #include "ui/frmChartPage.h"
 #include "ui/frmListPage.h"
 #include "ui/frmTable.h"
+#include "ui/frmTextWindow.h"
 #include "ui/uDialogs.h"
 #include "ui/uPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(TFilter)
@@ -68,6 +77,29 @@ QStringList rowTexts(const QTreeWidget *tree, int row)
     for (int c = 0; item && c < tree->columnCount(); ++c)
         out << item->text(c);
     return out;
+}
+
+// Runs `look` on the next modal window to open (a real one: nothing is queued for it), then
+// closes it, so that the handler that opened it returns.
+void onNextModal(std::function<void(QWidget *)> look)
+{
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [look, tries, poll]() {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w && ++*tries < 500) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        if (!w)
+            return;
+        look(w);
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+    };
+    QTimer::singleShot(0, *poll);
 }
 
 QSet<int> passing()
@@ -566,17 +598,159 @@ private slots:
         QCOMPARE(m_page->lvFilters->topLevelItemCount(), 2);
     }
 
-    void openThenCancelEmptiesTheSet()
+    // "Open filter set..." replaces the set only with a file read without error: cancelling,
+    // or a file that cannot be read or has errors, keeps every filter the user had.
+    void openKeepsTheSetUnlessReadWithoutError_data()
     {
+        QTest::addColumn<QByteArray>("bytes");     // "<cancel>": the dialog is cancelled
+        QTest::addColumn<QString>("replacedBy");   // describe() of the new set, or "<kept>"
+        QTest::addColumn<QStringList>("messages"); // "%1": the file name
+        QTest::addRow("cancelled") << QByteArray("<cancel>") << "<kept>" << QStringList();
+        QTest::addRow("unreadable (a folder)")
+            << QByteArray("<dir>") << "<kept>"
+            << QStringList{"Unable to read the filter set %1: %1 is a directory"};
+        QTest::addRow("empty file") << QByteArray() << "<kept>"
+                                    << QStringList{"%1 holds no filter set. The current "
+                                                   "filters are kept."};
+        QTest::addRow("an entry in error") << QByteArray("[FilterSet]\nCount=2\nKind0=3\nMin0=1\nMax0=2\n")
+                                           << "<kept>" << QStringList{"Error at index 1"};
+        QTest::addRow("a bound not a number")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=3\nMin0=x\n") << "<kept>"
+            << QStringList{"Error at index 0: Min0 is not a number (\"x\"). Loading stopped here."};
+        QTest::addRow("UTF-16") << QByteArray("\xff\xfe[\0F\0]\0") << "<kept>"
+                                << QStringList{"%1 is not a text file in UTF-8"};
+        QTest::addRow("too many filters")
+            << QByteArray("[FilterSet]\nCount=10001\nKind0=3\n") << "<kept>"
+            << QStringList{"The filter set counts 10001 filters, more than the 10000 a filter set can hold. "
+                           "Nothing was loaded."};
+        QTest::addRow("read without error")
+            << QByteArray("[FilterSet]\nCount=1\nKind0=4\nMin0=5\nMax0=6\nDispUnknow0=0\n")
+            << describe({filter(fkBoilingPoint, 5, 6, false)}) << QStringList();
+        QTest::addRow("an empty set")
+            << QByteArray("[FilterSet]\nCount=0\n") << describe({}) << QStringList();
+    }
+    void openKeepsTheSetUnlessReadWithoutError()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, replacedBy);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("open.qflt");
+        if (bytes == "<dir>")
+            QVERIFY(QDir(dir.path()).mkdir("open.qflt"));
+        else if (bytes != "<cancel>")
+            QVERIFY(writeAll(name, bytes));
         ElemList->AddFilter(filter(fkMass, 1, 2, true));
         ElemList->AddFilter(filter(fkMass, 3, 4, true));
         m_page->RefreshFilterList();
-        Dialogs::queueFileName(QString());
+        const QString held = describe(currentFilters());
+        Dialogs::queueFileName(bytes == "<cancel>" ? QString() : name);
         m_page->btnOpenFilterSet->click();
-        QCOMPARE(ElemList->FilterCount(), 0);
-        QCOMPARE(m_page->lvFilters->topLevelItemCount(), 0);
-        QVERIFY(!m_page->btnClearFilterSet->isEnabled());
-        QVERIFY(Dialogs::shownMessages().isEmpty());
+        const QString now = describe(currentFilters());
+        QCOMPARE(now, replacedBy == "<kept>" ? held : replacedBy);
+        QCOMPARE(m_page->lvFilters->topLevelItemCount(), ElemList->FilterCount());
+        QStringList expected;
+        for (const QString &m : messages)
+            expected << QString(m).replace("%1", name);
+        QCOMPARE(Dialogs::shownMessages(), expected);
+    }
+
+    // The file windows of the three set operations carry their own titles.
+    void fileWindowTitles_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("open") << "btnOpenFilterSet"
+                              << "Open filter set";
+        QTest::addRow("add") << "btnAddFilterSet"
+                             << "Add filter set";
+        QTest::addRow("save") << "btnSaveFilterSet"
+                              << "Save filter set";
+    }
+    void fileWindowTitles()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        ElemList->AddFilter(filter(fkMass, 1, 2, true));
+        m_page->RefreshFilterList();
+        QString seen;
+        bool isFileWindow = false;
+        onNextModal([&](QWidget *w) {
+            seen = w->windowTitle();
+            isFileWindow = qobject_cast<QFileDialog *>(w) != nullptr;
+        });
+        Dialogs::setNonInteractive(false);
+        auto *b = m_form->TabSheet2->findChild<QPushButton *>(button);
+        QVERIFY(b);
+        b->click();
+        Dialogs::setNonInteractive(true);
+        QVERIFY(isFileWindow);
+        QCOMPARE(seen, title);
+        QCOMPARE(ElemList->FilterCount(), 1);
+    }
+
+    // Saving into an existing file asks first; "No" leaves it as it was, "Yes" replaces
+    // its filter set and keeps its other sections and keys, and the question says when the
+    // file's line ends or mark change.
+    void saveIntoExistingFileAsks_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addRow("LF") << QByteArray("[Notes]\nauthor=me\n[FilterSet]\nCount=1\nKind0=1\nMin0=7\n"
+                                          "Max0=8\nDispUnknow0=1\nextra=kept\n")
+                            << false;
+        QTest::addRow("CRLF") << QByteArray("[Notes]\r\nauthor=me\r\n[FilterSet]\r\nCount=1\r\nKind0=1\r\n"
+                                            "Min0=7\r\nMax0=8\r\nDispUnknow0=1\r\nextra=kept\r\n")
+                              << true;
+        QTest::addRow("UTF-8 mark, CR")
+            << QByteArray("\xef\xbb\xbf[Notes]\rauthor=me\r[FilterSet]\rCount=1\rKind0=1\rMin0=7\rMax0=8\r"
+                          "DispUnknow0=1\rextra=kept\r")
+            << true;
+    }
+    void saveIntoExistingFileAsks()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("team.qflt");
+        QVERIFY(writeAll(name, old));
+        ElemList->AddFilter(filter(fkMeltingPoint, 273.15, 373.15, true));
+        m_page->RefreshFilterList();
+        QString question = "The file " + name + " exists. Replace its filter set?";
+        if (rewritten)
+            question += "\n\nIts other sections and keys are kept, but it will be rewritten as UTF-8 with LF "
+                        "line ends.";
+
+        Dialogs::queueFileName(name);
+        Dialogs::queueButton(QMessageBox::No);
+        m_page->btnSaveFilterSet->click();
+        QCOMPARE(Dialogs::shownMessages(), QStringList{question});
+        QCOMPARE(readAll(name), old);
+
+        Dialogs::clearShownMessages();
+        Dialogs::queueFileName(name);
+        Dialogs::queueButton(QMessageBox::Yes);
+        m_page->btnSaveFilterSet->click();
+        QCOMPARE(Dialogs::shownMessages(), QStringList{question});
+        QCOMPARE(readAll(name), QByteArray("[Notes]\nauthor=me\n[FilterSet]\nCount=1\nKind0=3\nMin0=273.15\n"
+                                           "Max0=373.15\nDispUnknow0=1\nextra=kept\n"));
+        QCOMPARE(ElemList->FilterCount(), 1);
+    }
+
+    // A file that cannot be read as text is not asked about nor written over.
+    void saveIntoUtf16FileRefused()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("wide.qflt");
+        const QByteArray old("\xff\xfe[\0N\0]\0\n\0");
+        QVERIFY(writeAll(name, old));
+        ElemList->AddFilter(filter(fkMass, 1, 2, true));
+        m_page->RefreshFilterList();
+        Dialogs::queueFileName(name);
+        m_page->btnSaveFilterSet->click();
+        QCOMPARE(Dialogs::shownMessages(), QStringList{"Unable to save the filter set " + name + ": " + name +
+                                                       " is not a text file in UTF-8"});
+        QCOMPARE(readAll(name), old);
     }
 
     void addFilterSetAppends()
@@ -734,6 +908,58 @@ private slots:
         m_form->mnuShowFilterList->trigger();
         QCOMPARE(Dialogs::shownMessages(),
                  QStringList({"1 counted filters:\nMelting Point: \t (min: 300 / max: 400)\n"}));
+    }
+
+    // The dump opens in a window that fits the screen, whose text scrolls and whose OK
+    // button is in view, for one filter as for the largest set a file can hold.
+    void filterListWindow_data()
+    {
+        QTest::addColumn<int>("filters");
+        QTest::addRow("one filter") << 1;
+        QTest::addRow("largest set") << FilterSet::MaxFilters;
+    }
+    void filterListWindow()
+    {
+        QFETCH(int, filters);
+        for (int i = 0; i < filters; ++i)
+            ElemList->AddFilter(filter(fkMass, i, i + 0.5, true));
+        const QString dump = ElemList->FilterListText();
+        const QRect screen = m_form->screen()->availableGeometry();
+        bool seen = false;
+        onNextModal([&](QWidget *w) {
+            auto *window = qobject_cast<TTextWindow *>(w);
+            QVERIFY(window);
+            seen = true;
+            QCOMPARE(window->objectName(), QString("TextWindow"));
+            QCOMPARE(window->mmText->objectName(), QString("mmText"));
+            QCOMPARE(window->btnOk->objectName(), QString("btnOk"));
+            QCOMPARE(window->mmText->toPlainText(), dump);
+            QVERIFY(window->mmText->isReadOnly());
+            QVERIFY(window->isSizeGripEnabled());
+            QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                              .arg(window->x())
+                                                                              .arg(window->y())
+                                                                              .arg(window->width())
+                                                                              .arg(window->height())));
+            const QRect ok(window->btnOk->mapTo(window, QPoint()), window->btnOk->size());
+            QVERIFY(window->rect().contains(ok));
+            QVERIFY(window->btnOk->isVisible());
+            // The whole text is there to scroll to, or fits.
+            QScrollBar *bar = window->mmText->verticalScrollBar();
+            if (filters > 100) {
+                QVERIFY(bar->maximum() > 0);
+                QCOMPARE(window->height(), screen.height() * 9 / 10);
+            } else {
+                QCOMPARE(bar->maximum(), 0);
+                QVERIFY(window->height() < screen.height() / 2);
+            }
+        });
+        Dialogs::setNonInteractive(false);
+        testsupport::LogCapture log;
+        m_form->mnuShowFilterList->trigger();
+        Dialogs::setNonInteractive(true);
+        QVERIFY(seen);
+        QVERIFY(log.text().contains(dump.trimmed()));
     }
 
 private:
