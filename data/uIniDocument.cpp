@@ -362,7 +362,7 @@ IniDocument::NameRef IniDocument::keep(const QString &name, int group)
 {
     FFolded.append(folded(name));
     const QByteArray &b = FFolded.last();
-    return NameRef{b.constData(), b.size(), group};
+    return NameRef{b.constData(), int(b.size()), group};
 }
 
 int IniDocument::addGroup(const NameRef &name, int block)
@@ -393,7 +393,7 @@ int IniDocument::findGroup(const QString &section) const
 {
     FoldedName name;
     fold(section, &name);
-    return FGroupIndex.value(NameRef{name.constData(), name.size(), -1}, -1);
+    return FGroupIndex.value(NameRef{name.constData(), int(name.size()), -1}, -1);
 }
 
 int IniDocument::findKey(const QString &section, const QString &key) const
@@ -403,7 +403,7 @@ int IniDocument::findKey(const QString &section, const QString &key) const
         return -1;
     FoldedName name;
     fold(key, &name);
-    return FKeyIndex.value(NameRef{name.constData(), name.size(), group}, 0) - 1;
+    return FKeyIndex.value(NameRef{name.constData(), int(name.size()), group}, 0) - 1;
 }
 
 QString IniDocument::sectionText(int group) const
