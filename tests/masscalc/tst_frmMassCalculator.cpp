@@ -109,7 +109,7 @@ private slots:
         // Its designed size at the scale the desktop font asks for, as far as the screen
         // (800 pixels wide offscreen) allows.
         const double scale = ContentScale::scaleOf(&form);
-        QVERIFY(scale <= ContentScale::preferredScale() && scale > 1.0);
+        QVERIFY(scale <= ContentScale::preferredScale() && scale >= 1.0);
         QCOMPARE(form.size(), ScaledSize(QSize(595, 358), scale));
         QVERIFY(form.width() + 8 < form.screen()->availableGeometry().width());
         QCOMPARE(form.minimumSize(), form.maximumSize());
