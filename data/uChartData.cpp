@@ -2,34 +2,151 @@
 
 #include "data/uElemListClass.h"
 #include "data/uProperties.h"
+#include "data/uTablePlace.h"
+#include "text/ustrings.h"
 
 #include <algorithm>
 #include <cmath>
 
-static_assert(int(cpMass) == int(prMass) && int(cpMeltingPoint) == int(prMeltingPoint) &&
-                  int(cpBoilingPoint) == int(prBoilingPoint) &&
-                  int(cpElectronicAffinity) == int(prElectronicAffinity) &&
-                  int(cpCovalentRadius) == int(prCovalentRadius) &&
-                  int(cpVanDerWaalsRadius) == int(prVanDerWaalsRadius) &&
-                  int(cpFirstIonisation) == int(prFirstIonisation),
-              "chart items 1..7 are read through the property table by ordinal");
+namespace {
+
+// The lists' items. Captions the property table holds are taken from there; a caption here
+// is one the lists word their own way.
+// clang-format off
+const TChartItem kItems[ChartPropertyCount] = {
+    {cpAtomicNumber,       csAtomicNumber, prMass,               QT_TRANSLATE_NOOP("TChartPage", "Atomic number")},
+    {cpMass,               csProperty,     prMass,               nullptr},
+    {cpMeltingPoint,       csProperty,     prMeltingPoint,       nullptr},
+    {cpBoilingPoint,       csProperty,     prBoilingPoint,       nullptr},
+    {cpElectronicAffinity, csProperty,     prElectronicAffinity, nullptr},
+    {cpCovalentRadius,     csProperty,     prCovalentRadius,     nullptr},
+    {cpVanDerWaalsRadius,  csProperty,     prVanDerWaalsRadius,  QT_TRANSLATE_NOOP("TChartPage", "Van Der Waals radius")},
+    {cpFirstIonisation,    csProperty,     prFirstIonisation,    nullptr},
+    {cpElectronegativity,  csProperty,     prElectronegativity,  nullptr},
+    {cpSecondIonisation,   csProperty,     prSecondIonisation,   nullptr},
+    {cpThirdIonisation,    csProperty,     prThirdIonisation,    nullptr},
+    {cpYear,               csProperty,     prYear,               QT_TRANSLATE_NOOP("TChartPage", "Discovery year")},
+    {cpGroup,              csGroup,        prMass,               QT_TRANSLATE_NOOP("TChartPage", "Group")},
+    {cpPeriod,             csPeriod,       prMass,               QT_TRANSLATE_NOOP("TChartPage", "Period")},
+};
+// clang-format on
+
+} // namespace
+
+const TChartItem *ChartItem(int property)
+{
+    if (property < 0 || property >= ChartPropertyCount)
+        return nullptr;
+    return &kItems[property];
+}
+
+QString ChartCaption(int property)
+{
+    const TChartItem *item = ChartItem(property);
+    if (!item)
+        return QString();
+    if (item->Caption)
+        return QCoreApplication::translate("TChartPage", item->Caption);
+    return PropertyCaption(item->Property);
+}
+
+QString ChartUnitText(int property)
+{
+    const TChartItem *item = ChartItem(property);
+    if (!item)
+        return QString();
+    const QString name = item->Source == csProperty ? PropertyUnitName(item->Property) : QString();
+    return name.isEmpty() ? ustrings::rsnone() : name;
+}
+
+QString ChartAxisTitle(int property)
+{
+    const TChartItem *item = ChartItem(property);
+    if (!item)
+        return QString();
+    QString unit;
+    if (item->Source == csProperty) {
+        unit = QLatin1String(PropertyInfo(item->Property).Unit);
+        if (unit.isEmpty())
+            unit = PropertyUnitName(item->Property);
+    }
+    const QString caption = ChartCaption(property);
+    return unit.isEmpty() ? caption : ustrings::rschartaxistitle().arg(caption, unit);
+}
 
 double ChartValue(int property, const TElement &e)
 {
-    if (property == cpAtomicNumber)
-        return e.Number;
-    if (property < cpMass || property >= ChartPropertyCount)
+    const TChartItem *item = ChartItem(property);
+    if (!item)
         return 0.0;
-    return PropertyValue(e, TPropertyId(property));
+    switch (item->Source) {
+    case csAtomicNumber:
+        return e.Number;
+    case csGroup:
+        return ElementGroup(e.Number);
+    case csPeriod:
+        return ElementPeriod(e.Number);
+    case csProperty:
+        break;
+    }
+    return PropertyValue(e, item->Property);
 }
 
 bool ChartValueKnown(int property, const TElement &e)
 {
-    if (property == cpAtomicNumber)
-        return true;
-    if (property < cpMass || property >= ChartPropertyCount)
+    const TChartItem *item = ChartItem(property);
+    if (!item)
         return false;
-    return PropertyIsKnown(e, TPropertyId(property));
+    switch (item->Source) {
+    case csAtomicNumber:
+        return true;
+    case csGroup:
+        return ElementGroup(e.Number) > 0;
+    case csPeriod:
+        return ElementPeriod(e.Number) > 0;
+    case csProperty:
+        break;
+    }
+    return PropertyIsKnown(e, item->Property);
+}
+
+QString ChartValueText(int property, const TElement &e, bool known, bool withUnit)
+{
+    const TChartItem *item = ChartItem(property);
+    if (!item)
+        return QString();
+    switch (item->Source) {
+    case csAtomicNumber:
+        return QString::number(e.Number);
+    case csGroup:
+        return ElementGroup(e.Number) > 0 ? QString::number(ElementGroup(e.Number)) : ustrings::rsnogroup();
+    case csPeriod:
+        return ElementPeriod(e.Number) > 0 ? QString::number(ElementPeriod(e.Number)) : ustrings::rsunknown();
+    case csProperty:
+        break;
+    }
+    if (!known && PropertyIsKnown(e, item->Property))
+        return ustrings::rsunknown();
+    return withUnit ? PropertyTextWithUnit(e, item->Property) : PropertyText(e, item->Property);
+}
+
+TChartValueBounds ChartValueBounds(const TElemList &list, int property)
+{
+    TChartValueBounds b;
+    const TChartItem *item = ChartItem(property);
+    if (!item)
+        return b;
+    b.Integer = item->Source != csProperty || PropertyInfo(item->Property).IsInteger;
+    for (int n = 1; n <= ElementCount; ++n) {
+        const TElement &e = list.Elements[size_t(n)];
+        if (!ChartValueKnown(property, e))
+            continue;
+        const double v = ChartValue(property, e);
+        b.Min = b.Any ? std::min(b.Min, v) : v;
+        b.Max = b.Any ? std::max(b.Max, v) : v;
+        b.Any = true;
+    }
+    return b;
 }
 
 bool InChartCategory(int category, const TElement &e)

@@ -3,6 +3,7 @@
 // the categories, the choice of points (range, categories, filters and the rules for
 // unknown values) and the axis maths (tick interval and full range of an axis).
 #include "data/uElements.h"
+#include "data/uProperties.h"
 #include "data/uRange.h"
 
 #include <QVector>
@@ -11,8 +12,8 @@
 
 class TElemList;
 
-// Items of the X and Y property lists. Items 1..7 have the ordinals of the matching
-// TPropertyId.
+// Items of the X and Y property lists, in list order. The first eight keep their indices;
+// the ones from cpElectronegativity on came after them.
 enum TChartProperty {
     cpAtomicNumber = 0,
     cpMass,
@@ -22,16 +23,68 @@ enum TChartProperty {
     cpCovalentRadius,
     cpVanDerWaalsRadius,
     cpFirstIonisation,
+    cpElectronegativity,
+    cpSecondIonisation,
+    cpThirdIonisation,
+    cpYear,
+    cpGroup,
+    cpPeriod,
 };
-constexpr int ChartPropertyCount = 8;
+constexpr int ChartPropertyCount = 14;
+
+// Where the values of an item come from.
+enum TChartSource {
+    csAtomicNumber, // the element's position in table order
+    csProperty,     // the property table, with its unknown and not-applicable values
+    csGroup,        // the column of the periodic table; none for the two rows below it
+    csPeriod,       // the row of the periodic table
+};
+
+// One item of the property lists: what it plots and its text in the lists.
+struct TChartItem {
+    TChartProperty Item;
+    TChartSource Source;
+    TPropertyId Property; // with csProperty
+    const char *Caption;  // source text (context "TChartPage"); null: the property table's caption
+};
+// The item of that index; null outside the list.
+const TChartItem *ChartItem(int property);
+// The item's text in the lists; empty outside the list.
+QString ChartCaption(int property);
+// The "Unit:" label: the property table's unit in words, or "None" for a number without
+// unit (atomic number, year, group, period).
+QString ChartUnitText(int property);
+// The axis title: the caption with the unit symbol in parentheses ("First ionisation
+// energy (kJ/mol)"), with the unit in words for a property without symbol
+// ("Electronegativity (Pauling scale)"), the caption alone for a number without unit.
+QString ChartAxisTitle(int property);
+
 // Items of the category list: the blocks s, p, d, f, then the nine families.
 constexpr int ChartCategoryCount = 13;
 using TChartCategories = std::array<bool, ChartCategoryCount>;
 
-// The value plotted for an element (the atomic number for item 0, else the property
+// The value plotted for an element (its atomic number, group or period, or the property
 // table's value) and whether it counts as known; 0 and false for an item outside the list.
+// A value the property table calls not applicable, and the missing group of an element
+// below the table, count as not known: they are no number to plot.
 double ChartValue(int property, const TElement &e);
 bool ChartValueKnown(int property, const TElement &e);
+// The value as the chart writes it in marks and tooltips: the number (with its unit when
+// asked for), or the words for a value that is unknown ("Unknown", "Known from antiquity")
+// or does not apply ("Not possible to ionise any further", no group). `known` false with a
+// value the table knows (an energy taken against the boiling point) reads "Unknown".
+// Empty outside the list.
+QString ChartValueText(int property, const TElement &e, bool known, bool withUnit);
+
+// The smallest and largest known value of an item over all elements of the list, whatever
+// the range, categories and filters (Any false when no value is known); Integer for the
+// items that are whole numbers.
+struct TChartValueBounds {
+    bool Any = false;
+    bool Integer = false;
+    double Min = 0.0, Max = 0.0;
+};
+TChartValueBounds ChartValueBounds(const TElemList &list, int property);
 // Whether the element belongs to the category (false outside the list).
 bool InChartCategory(int category, const TElement &e);
 // Whether the element is in the range selection and in one of the checked categories.

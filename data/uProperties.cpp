@@ -4,27 +4,33 @@
 #include "text/ustrings.h"
 
 namespace {
+// The keys are also the English captions (translated by PropertyCaption).
 const TPropertyInfo kProperties[PropertyCount] = {
-    {prYear, "Year", "", true, true, 0.0, false, 0.0, [](const TElement &e) { return double(e.Year); }},
-    {prMass, "Mass", "u", false, true, 0.0, false, 0.0, [](const TElement &e) { return e.Mass; }},
-    {prMeltingPoint, "Melting point", "K", false, true, 0.0, false, 0.0,
-     [](const TElement &e) { return e.MeltingPoint; }},
-    {prBoilingPoint, "Boiling point", "K", false, true, 0.0, false, 0.0,
-     [](const TElement &e) { return e.BoilingPoint; }},
-    {prElectronicAffinity, "Electronic affinity", "eV", false, true, 0.0, false, 0.0,
-     [](const TElement &e) { return e.ElectronicAffinity; }},
-    {prCovalentRadius, "Covalent radius", "pm", true, true, 0.0, false, 0.0,
-     [](const TElement &e) { return double(e.CovalentRadius); }},
-    {prVanDerWaalsRadius, "Van der Waals radius", "pm", true, true, 0.0, false, 0.0,
-     [](const TElement &e) { return double(e.VanDerWaalsRadius); }},
-    {prFirstIonisation, "First ionisation energy", "kJ/mol", false, true, 0.0, false, 0.0,
-     [](const TElement &e) { return e.IonisationEnergy.First; }},
-    {prSecondIonisation, "Second ionisation energy", "kJ/mol", false, true, 0.0, true, -1.0,
-     [](const TElement &e) { return e.IonisationEnergy.Second; }},
-    {prThirdIonisation, "Third ionisation energy", "kJ/mol", false, true, 0.0, true, -1.0,
-     [](const TElement &e) { return e.IonisationEnergy.Third; }},
-    {prElectronegativity, "Electronegativity", "", false, true, -1.0, false, 0.0,
-     [](const TElement &e) { return e.Electronegativity; }},
+    {prYear, QT_TRANSLATE_NOOP("TPropertyInfo", "Year"), "", true, true, 0.0, false, 0.0,
+     [](const TElement &e) { return double(e.Year); }, nullptr},
+    {prMass, QT_TRANSLATE_NOOP("TPropertyInfo", "Mass"), "u", false, true, 0.0, false, 0.0,
+     [](const TElement &e) { return e.Mass; }, ustrings::rsugstrom},
+    {prMeltingPoint, QT_TRANSLATE_NOOP("TPropertyInfo", "Melting point"), "K", false, true, 0.0, false, 0.0,
+     [](const TElement &e) { return e.MeltingPoint; }, ustrings::rskelvin},
+    {prBoilingPoint, QT_TRANSLATE_NOOP("TPropertyInfo", "Boiling point"), "K", false, true, 0.0, false, 0.0,
+     [](const TElement &e) { return e.BoilingPoint; }, ustrings::rskelvin},
+    {prElectronicAffinity, QT_TRANSLATE_NOOP("TPropertyInfo", "Electronic affinity"), "eV", false, true, 0.0,
+     false, 0.0, [](const TElement &e) { return e.ElectronicAffinity; }, ustrings::rselectrovolt},
+    {prCovalentRadius, QT_TRANSLATE_NOOP("TPropertyInfo", "Covalent radius"), "pm", true, true, 0.0, false,
+     0.0, [](const TElement &e) { return double(e.CovalentRadius); }, ustrings::rspicometer},
+    {prVanDerWaalsRadius, QT_TRANSLATE_NOOP("TPropertyInfo", "Van der Waals radius"), "pm", true, true, 0.0,
+     false, 0.0, [](const TElement &e) { return double(e.VanDerWaalsRadius); }, ustrings::rspicometer},
+    {prFirstIonisation, QT_TRANSLATE_NOOP("TPropertyInfo", "First ionisation energy"), "kJ/mol", false, true,
+     0.0, false, 0.0, [](const TElement &e) { return e.IonisationEnergy.First; },
+     ustrings::rskilojoulebyvolt},
+    {prSecondIonisation, QT_TRANSLATE_NOOP("TPropertyInfo", "Second ionisation energy"), "kJ/mol", false,
+     true, 0.0, true, -1.0, [](const TElement &e) { return e.IonisationEnergy.Second; },
+     ustrings::rskilojoulebyvolt},
+    {prThirdIonisation, QT_TRANSLATE_NOOP("TPropertyInfo", "Third ionisation energy"), "kJ/mol", false, true,
+     0.0, true, -1.0, [](const TElement &e) { return e.IonisationEnergy.Third; },
+     ustrings::rskilojoulebyvolt},
+    {prElectronegativity, QT_TRANSLATE_NOOP("TPropertyInfo", "Electronegativity"), "", false, true, -1.0,
+     false, 0.0, [](const TElement &e) { return e.Electronegativity; }, ustrings::rspaulingunit},
 };
 } // namespace
 
@@ -63,6 +69,16 @@ QString PropertyText(const TElement &e, TPropertyId id)
         return ustrings::rsimpossible();
     const double v = PropertyValue(e, id);
     return kProperties[id].IsInteger ? QString::number(qint64(v)) : FloatToStr(v);
+}
+
+QString PropertyCaption(TPropertyId id)
+{
+    return QCoreApplication::translate("TPropertyInfo", kProperties[id].Key);
+}
+
+QString PropertyUnitName(TPropertyId id)
+{
+    return kProperties[id].UnitName ? kProperties[id].UnitName() : QString();
 }
 
 QString PropertyTextWithUnit(const TElement &e, TPropertyId id)

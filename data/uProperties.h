@@ -22,7 +22,7 @@ constexpr int PropertyCount = 11;
 
 struct TPropertyInfo {
     TPropertyId Id;
-    const char *Key;        // plain English name, for logs and files
+    const char *Key;        // plain English name, for logs and files; the caption's source text
     const char *Unit;       // "u", "K", "eV", "pm", "kJ/mol", "" (year, electronegativity)
     bool IsInteger;         // stored as an integer field
     bool HasUnknown;        // UnknownValue marks an unknown value
@@ -30,6 +30,7 @@ struct TPropertyInfo {
     bool HasNotApplicable;  // NotApplicableValue marks a value that does not apply
     double NotApplicableValue;
     double (*Get)(const TElement &);
+    QString (*UnitName)(); // the unit in words ("Kelvin (K)"); null for a year
 };
 
 const TPropertyInfo &PropertyInfo(TPropertyId id);
@@ -38,6 +39,12 @@ bool PropertyIsUnknown(const TElement &e, TPropertyId id);
 bool PropertyIsNotApplicable(const TElement &e, TPropertyId id);
 // Neither unknown nor not applicable.
 bool PropertyIsKnown(const TElement &e, TPropertyId id);
+
+// The property's name as the user reads it ("Melting point").
+QString PropertyCaption(TPropertyId id);
+// The unit in words, as the chart's "Unit:" label writes it ("Kelvin (K)", "Pauling scale");
+// empty for the year, which has none.
+QString PropertyUnitName(TPropertyId id);
 
 // The value as the user reads it, without unit: the number (integers in decimal, the others
 // through FloatToStr), or the property's text for an unknown value ("Unknown", "Known from

@@ -181,6 +181,13 @@ inline QString rskelvin() { return tr("Kelvin (K)"); }
 inline QString rselectrovolt() { return tr("electrovolt (eV)"); }
 inline QString rspicometer() { return tr("picometer (pm)"); }
 inline QString rskilojoulebyvolt() { return tr("kilojoule on mole (kJ.mol-1)"); }
+// The electronegativity's "unit" in the property table: the scale its numbers belong to
+// (rspaulingscale is the details page's wording).
+inline QString rspaulingunit() { return QCoreApplication::translate("TPropertyInfo", "Pauling scale"); }
+// An axis title: %1 the property, %2 its unit ("First ionisation energy (kJ/mol)").
+inline QString rschartaxistitle() { return tr("%1 (%2)"); }
+// The group of an element of the two rows below the table.
+inline QString rsnogroup() { return tr("No group (row below the table)"); }
 // Tooltip of a point: %1 the element's name, %2 and %4 the X and Y properties, %3 and %5
 // the element's values with their units.
 inline QString rschartpointtip() { return tr("%1\n%2: %3\n%4: %5"); }

@@ -153,32 +153,8 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
         <translation>Atomic number</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Mass</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Melting point</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Boiling point</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Electron affinity</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Covalent radius</translation>
-    </message>
-    <message>
         <source>Van Der Waals radius</source>
         <translation>Van der Waals radius</translation>
-    </message>
-    <message>
-        <source>First ionisation energy</source>
-        <translation>First ionisation energy</translation>
     </message>
     <message>
         <source>Max value:</source>
@@ -323,6 +299,18 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
     <message>
         <source>Not applied yet: the end must be above the start</source>
         <translation>Not applied yet: the end must be above the start</translation>
+    </message>
+    <message>
+        <source>Discovery year</source>
+        <translation>Discovery year</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1072,57 @@ like this:</translation>
     </message>
 </context>
 <context>
+    <name>TPropertyInfo</name>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Melting point</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Boiling point</translation>
+    </message>
+    <message>
+        <source>Electronic affinity</source>
+        <translation>Electron affinity</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Covalent radius</translation>
+    </message>
+    <message>
+        <source>Van der Waals radius</source>
+        <translation>Van der Waals radius</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>First ionisation energy</translation>
+    </message>
+    <message>
+        <source>Second ionisation energy</source>
+        <translation>Second ionisation energy</translation>
+    </message>
+    <message>
+        <source>Third ionisation energy</source>
+        <translation>Third ionisation energy</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Electronegativity</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>Pauling scale</translation>
+    </message>
+</context>
+<context>
     <name>TTableForm</name>
     <message>
         <source> Mendeleev Table</source>
@@ -1819,6 +1858,14 @@ like this:</translation>
     <message>
         <source>Its other sections and keys are kept, but it will be rewritten as UTF-8 with LF line ends.</source>
         <translation>Its other sections and keys are kept, but it will be rewritten as UTF-8 with LF line ends.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No group (row below the table)</source>
+        <translation>No group (row below the table)</translation>
     </message>
 </context>
 </TS>

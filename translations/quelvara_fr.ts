@@ -149,32 +149,8 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
         <translation>Numéro atomique</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Masse</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Point de fusion</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Point d&apos;ébullition</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Affinité électronique</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Rayon covalent</translation>
-    </message>
-    <message>
         <source>Van Der Waals radius</source>
         <translation>Rayon de Van der Waals</translation>
-    </message>
-    <message>
-        <source>First ionisation energy</source>
-        <translation>Énergie de première ionisation</translation>
     </message>
     <message>
         <source>Max value:</source>
@@ -323,6 +299,18 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     <message>
         <source>Not applied yet: the end must be above the start</source>
         <translation>Pas encore appliqué : la fin doit être supérieure au début</translation>
+    </message>
+    <message>
+        <source>Discovery year</source>
+        <translation>Année de découverte</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1072,57 @@ de cette façon&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>TPropertyInfo</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Electronic affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van der Waals radius</source>
+        <translation>Rayon de Van der Waals</translation>
+    </message>
+    <message>
+        <source>First ionisation energy</source>
+        <translation>Énergie de première ionisation</translation>
+    </message>
+    <message>
+        <source>Second ionisation energy</source>
+        <translation>Énergie de deuxième ionisation</translation>
+    </message>
+    <message>
+        <source>Third ionisation energy</source>
+        <translation>Énergie de troisième ionisation</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Électronégativité</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>échelle de Pauling</translation>
+    </message>
+</context>
+<context>
     <name>TTableForm</name>
     <message>
         <source> Mendeleev Table</source>
@@ -1819,6 +1858,14 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>Its other sections and keys are kept, but it will be rewritten as UTF-8 with LF line ends.</source>
         <translation>Ses autres sections et clés sont conservées, mais il sera réécrit en UTF-8 avec des fins de ligne LF.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No group (row below the table)</source>
+        <translation>Pas de groupe (ligne sous le tableau)</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,6 @@
 #include "base/uFormat.h"
 #include "base/uSaveFile.h"
 #include "data/uElemListClass.h"
-#include "data/uProperties.h"
 #include "data/uRange.h"
 #include "text/ustrings.h"
 #include "ui/frmListPage.h"
@@ -57,6 +56,9 @@ const QColor kUnknownColor(255, 0, 0); // red
 const QColor kLineColor(0, 128, 128);  // teal
 const QColor kMarkColor(0, 0, 128);    // navy
 constexpr qreal kMarkerSize = 7.0;
+// The axis bounds the spin edits take: beyond every value of the lists (the largest, a
+// third ionisation energy, is about 15,000 kJ/mol), with room to zoom out.
+constexpr double kBoundLimit = 100000.0;
 constexpr qreal kLabelGap = 5.0; // between a point and the bottom of its label
 // How far from a point's centre (in pixels, across and up) the mouse still touches it: the
 // half of its square mark and a little more.
@@ -92,44 +94,6 @@ public:
         painter->fillRect(r.adjusted(half, half, -half, -half), brush());
     }
 };
-
-QString unitText(int property)
-{
-    switch (property) {
-    case cpAtomicNumber:
-        return ustrings::rsnone();
-    case cpMass:
-        return ustrings::rsugstrom();
-    case cpMeltingPoint:
-    case cpBoilingPoint:
-        return ustrings::rskelvin();
-    case cpElectronicAffinity:
-        return ustrings::rselectrovolt();
-    case cpCovalentRadius:
-    case cpVanDerWaalsRadius:
-        return ustrings::rspicometer();
-    case cpFirstIonisation:
-        return ustrings::rskilojoulebyvolt();
-    default:
-        return QString();
-    }
-}
-
-// An element's value of a chart property as the chart writes it: the number (with its unit
-// for a tooltip), or the words of the property table for a value that is unknown or does
-// not apply. `known` false with a value the table knows (an affinity of 0 in the boiling
-// point row) reads "Unknown" too.
-QString chartValueText(int property, const TElement &e, bool known, bool withUnit)
-{
-    if (property == cpAtomicNumber)
-        return QString::number(e.Number);
-    if (property < cpMass || property >= ChartPropertyCount)
-        return QString();
-    const auto id = TPropertyId(property);
-    if (!known && PropertyIsKnown(e, id))
-        return ustrings::rsunknown();
-    return withUnit ? PropertyTextWithUnit(e, id) : PropertyText(e, id);
-}
 
 } // namespace
 
@@ -361,6 +325,24 @@ const TChartExtent &TChartPage::extent() const
     return FExtent;
 }
 
+QString TChartPage::xAxisTitle() const
+{
+    ensureChart();
+    return FAxisX ? FAxisX->titleText() : QString();
+}
+
+QString TChartPage::yAxisTitle() const
+{
+    QGraphicsSimpleTextItem *item = yTitleItem();
+    return item ? item->text() : QString();
+}
+
+QGraphicsSimpleTextItem *TChartPage::yTitleItem() const
+{
+    ensureChart();
+    return FChart ? FYTitle : nullptr;
+}
+
 void TChartPage::ensureChart() const
 {
     if (FAxesBuilt)
@@ -452,14 +434,43 @@ void TChartPage::buildAxes()
     FChart->addAxis(FAxisY, Qt::AlignLeft);
     connect(FAxisX, &QValueAxis::rangeChanged, this, &TChartPage::scheduleLabelPlacement);
     connect(FAxisY, &QValueAxis::rangeChanged, this, &TChartPage::scheduleLabelPlacement);
+
+    // The X title is the axis' own, below its tick labels. The Y title stands level above
+    // the plot, over the Y tick labels: turned along the axis it would have only the plot's
+    // height and be cut short in a low window. The top margin leaves it a line.
+    QFont titleFont = FAxisX->labelsFont();
+    titleFont.setBold(false);
+    FAxisX->setTitleFont(titleFont);
+    FAxisX->setTitleBrush(FTextColor);
+    FYTitle = new QGraphicsSimpleTextItem(FChart);
+    FYTitle->setFont(titleFont);
+    FYTitle->setBrush(FTextColor);
+    const QMargins m = FChart->margins();
+    FChart->setMargins(QMargins(m.left(), m.top() + QFontMetrics(titleFont).height(), m.right(), m.bottom()));
+    connect(FChart, &QChart::plotAreaChanged, this, &TChartPage::placeYTitle);
+    updateAxisTitles();
+}
+
+void TChartPage::placeYTitle()
+{
+    if (!FChart || !FYTitle)
+        return;
+    const QRectF area = FChart->plotArea();
+    const QFontMetricsF fm(FYTitle->font());
+    // Cut short only when the chart is narrower than the title.
+    const qreal room = std::max<qreal>(FChart->size().width() - FChart->margins().left() - 4, 20);
+    const QString shown = fm.elidedText(FYTitleText, Qt::ElideRight, room);
+    if (FYTitle->text() != shown)
+        FYTitle->setText(shown);
+    // Above the top tick label, which stands half a line above the plot.
+    FYTitle->setPos(FChart->margins().left(), area.top() - 1.5 * fm.height() - 2);
 }
 
 void TChartPage::buildControls()
 {
-    const QStringList properties = {tr("Atomic number"),        tr("Mass"),
-                                    tr("Melting point"),        tr("Boiling point"),
-                                    tr("Electronic affinity"),  tr("Covalent radius"),
-                                    tr("Van Der Waals radius"), tr("First ionisation energy")};
+    QStringList properties; // the lists' items, from the chart's item table
+    for (int i = 0; i < ChartPropertyCount; ++i)
+        properties.append(ChartCaption(i));
 
     auto valueLabel = [](const QString &name) {
         auto *l = new QLabel(QStringLiteral("(...)"));
@@ -557,7 +568,7 @@ void TChartPage::buildControls()
     auto spin = [](const char *name) {
         auto *s = new TDecimalSpinBox;
         s->setObjectName(QLatin1String(name));
-        s->setRange(-10000.0, 10000.0);
+        s->setRange(-kBoundLimit, kBoundLimit);
         s->setDecimals(2);
         s->setValue(0.0);
         s->setKeyboardTracking(false); // a typed bound applies when editing ends, not per digit
@@ -747,8 +758,8 @@ void TChartPage::AddChartPoint(int index, double x, double y, bool xKnown, bool 
     p.XKnown = xKnown;
     p.YKnown = yKnown;
     p.Label = cbxChartLabels->currentIndex() == cmNames ? e->Name : e->ShortName;
-    p.XText = chartValueText(cbxXAxis->currentIndex(), *e, xKnown, false);
-    p.YText = chartValueText(cbxYAxis->currentIndex(), *e, yKnown, false);
+    p.XText = ChartValueText(cbxXAxis->currentIndex(), *e, xKnown, false);
+    p.YText = ChartValueText(cbxYAxis->currentIndex(), *e, yKnown, false);
     p.Color = xKnown && yKnown ? kPointColor : kUnknownColor;
     FChartSeries->Append(p);
 }
@@ -766,28 +777,30 @@ TChartCategories TChartPage::checkedCategories() const
 
 void TChartPage::setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit)
 {
-    if (property < 0 || property >= ChartPropertyCount)
+    if (!ChartItem(property))
         return;
-    if (property == cpAtomicNumber) {
-        min->setText(QStringLiteral("1"));
-        max->setText(QString::number(ElementCount));
-        average->setText(FloatToStr((1 + ElementCount) / 2.0));
-    } else if (ElemList) {
-        const TPropertyId id = TPropertyId(property);
-        const double lo = ElemList->MinMax.Min(id);
-        const double hi = ElemList->MinMax.Max(id);
-        if (PropertyInfo(id).IsInteger) {
-            const int ilo = int(lo), ihi = int(hi);
+    if (ElemList) {
+        const TChartValueBounds b = ChartValueBounds(*ElemList, property);
+        if (b.Integer) {
+            const int ilo = int(b.Min), ihi = int(b.Max);
             min->setText(QString::number(ilo));
             max->setText(QString::number(ihi));
             average->setText(FloatToStr((ilo + ihi) / 2.0));
         } else {
-            min->setText(FloatToStr(lo));
-            max->setText(FloatToStr(hi));
-            average->setText(FloatToStr((lo + hi) / 2));
+            min->setText(FloatToStr(b.Min));
+            max->setText(FloatToStr(b.Max));
+            average->setText(FloatToStr((b.Min + b.Max) / 2));
         }
     }
-    unit->setText(unitText(property));
+    unit->setText(ChartUnitText(property));
+}
+
+void TChartPage::updateAxisTitles()
+{
+    if (FAxisX)
+        FAxisX->setTitleText(ChartAxisTitle(cbxXAxis->currentIndex()));
+    FYTitleText = ChartAxisTitle(cbxYAxis->currentIndex());
+    placeYTitle();
 }
 
 void TChartPage::zoomFull(bool placeLabels)
@@ -917,6 +930,7 @@ void TChartPage::cbxXAxisChange()
 {
     dropSeries();
     setAxisLabels(cbxXAxis->currentIndex(), lbMinX, lbMaxX, lbAverageX, lbUnitX);
+    updateAxisTitles();
     RefreshChart();
 }
 
@@ -924,6 +938,7 @@ void TChartPage::cbxYAxisChange()
 {
     dropSeries();
     setAxisLabels(cbxYAxis->currentIndex(), lbMinY, lbMaxY, lbAverageY, lbUnitY);
+    updateAxisTitles();
     RefreshChart();
 }
 
@@ -1120,8 +1135,8 @@ QString TChartPage::PointToolTip(int index) const
     if (!e)
         return QString();
     return ustrings::rschartpointtip().arg(
-        e->Name, cbxXAxis->currentText(), chartValueText(cbxXAxis->currentIndex(), *e, p.XKnown, true),
-        cbxYAxis->currentText(), chartValueText(cbxYAxis->currentIndex(), *e, p.YKnown, true));
+        e->Name, cbxXAxis->currentText(), ChartValueText(cbxXAxis->currentIndex(), *e, p.XKnown, true),
+        cbxYAxis->currentText(), ChartValueText(cbxYAxis->currentIndex(), *e, p.YKnown, true));
 }
 
 void TChartPage::OpenPoint(int index)

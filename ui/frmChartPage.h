@@ -147,6 +147,11 @@ public:
     // Null before the first drawing and after every discard.
     TChartSeries *chartSeries() const;
     const TChartExtent &extent() const;
+    // The axis titles as drawn: the X axis' own title, the Y title above the plot (the
+    // chosen properties with their units).
+    QString xAxisTitle() const;
+    QString yAxisTitle() const;
+    QGraphicsSimpleTextItem *yTitleItem() const;
 
     // Drops the series' points; the next RefreshChart draws them anew. The Qt objects of the
     // series are kept and reused by that drawing.
@@ -235,6 +240,10 @@ private:
     // Drops the series without making a kept rebuild first (the handlers rebuild next).
     void dropSeries();
     void setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *average, QLabel *unit);
+    // Titles of the axes: the chosen properties with their units (once the axes exist).
+    void updateAxisTitles();
+    // Keeps the Y title above the plot's top left corner.
+    void placeYTitle();
     // The categories checked in clbRange.
     TChartCategories checkedCategories() const;
     // Puts the coordinates whose value is unknown on the axes' minimums in force; true when
@@ -263,6 +272,8 @@ private:
     QPointer<QtCharts::QChart> FChart;
     QPointer<QtCharts::QValueAxis> FAxisX;
     QPointer<QtCharts::QValueAxis> FAxisY;
+    QGraphicsSimpleTextItem *FYTitle = nullptr; // owned by the chart
+    QString FYTitleText;                        // before it is cut short to the chart's width
     TChartSeries *FChartSeries = nullptr;
     TChartSeries *FSpareSeries = nullptr; // the dropped series, refilled by the next drawing
     TChartExtent FExtent;

@@ -68,6 +68,31 @@ private slots:
         QTest::addRow("iron's van der waals radius") << int(cpVanDerWaalsRadius) << 26 << 0.0 << false;
         QTest::addRow("hydrogen's ionisation") << int(cpFirstIonisation) << 1 << 1312.0 << true;
         QTest::addRow("copernicium's ionisation") << int(cpFirstIonisation) << 112 << 0.0 << false;
+        QTest::addRow("caesium's covalent radius") << int(cpCovalentRadius) << 55 << 244.0 << true;
+        QTest::addRow("chlorine's affinity") << int(cpElectronicAffinity) << 17 << 3.61272 << true;
+        QTest::addRow("fluorine's electronegativity") << int(cpElectronegativity) << 9 << 3.98 << true;
+        QTest::addRow("francium's electronegativity") << int(cpElectronegativity) << 87 << 0.7 << true;
+        QTest::addRow("helium's electronegativity, stored -1")
+            << int(cpElectronegativity) << 2 << -1.0 << false;
+        QTest::addRow("hydrogen's second ionisation, none") << int(cpSecondIonisation) << 1 << -1.0 << false;
+        QTest::addRow("helium's second ionisation") << int(cpSecondIonisation) << 2 << 5250.5 << true;
+        QTest::addRow("copernicium's second ionisation, unknown")
+            << int(cpSecondIonisation) << 112 << 0.0 << false;
+        QTest::addRow("helium's third ionisation, none") << int(cpThirdIonisation) << 2 << -1.0 << false;
+        QTest::addRow("beryllium's third ionisation") << int(cpThirdIonisation) << 4 << 14848.7 << true;
+        QTest::addRow("gold's third ionisation, unknown") << int(cpThirdIonisation) << 79 << 0.0 << false;
+        QTest::addRow("hydrogen's discovery") << int(cpYear) << 1 << 1766.0 << true;
+        QTest::addRow("carbon, known from antiquity") << int(cpYear) << 6 << 0.0 << false;
+        QTest::addRow("copernicium's discovery") << int(cpYear) << 112 << 1996.0 << true;
+        QTest::addRow("mercury's group") << int(cpGroup) << 80 << 12.0 << true;
+        QTest::addRow("mercury's period") << int(cpPeriod) << 80 << 6.0 << true;
+        QTest::addRow("hydrogen's group") << int(cpGroup) << 1 << 1.0 << true;
+        QTest::addRow("lanthanum's group") << int(cpGroup) << 57 << 3.0 << true;
+        QTest::addRow("cerium has no group") << int(cpGroup) << 58 << 0.0 << false;
+        QTest::addRow("cerium's period") << int(cpPeriod) << 58 << 6.0 << true;
+        QTest::addRow("lawrencium has no group") << int(cpGroup) << 103 << 0.0 << false;
+        QTest::addRow("copernicium's group") << int(cpGroup) << 112 << 12.0 << true;
+        QTest::addRow("copernicium's period") << int(cpPeriod) << 112 << 7.0 << true;
         QTest::addRow("an item beyond the list") << ChartPropertyCount << 1 << 0.0 << false;
         QTest::addRow("no item") << -1 << 1 << 0.0 << false;
     }
@@ -80,6 +105,145 @@ private slots:
         const TElement &e = ElemList->Elements[size_t(number)];
         QCOMPARE(ChartValue(property, e), value);
         QCOMPARE(ChartValueKnown(property, e), known);
+    }
+
+    // The lists' items in order (the first eight keep their indices), their texts, the
+    // "Unit:" label and the axis title with the unit.
+    void items_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("0") << 0 << "Atomic number" << "None" << "Atomic number";
+        QTest::addRow("1") << 1 << "Mass" << "ugstrom (u)" << "Mass (u)";
+        QTest::addRow("2") << 2 << "Melting point" << "Kelvin (K)" << "Melting point (K)";
+        QTest::addRow("3") << 3 << "Boiling point" << "Kelvin (K)" << "Boiling point (K)";
+        QTest::addRow("4") << 4 << "Electronic affinity" << "electrovolt (eV)" << "Electronic affinity (eV)";
+        QTest::addRow("5") << 5 << "Covalent radius" << "picometer (pm)" << "Covalent radius (pm)";
+        QTest::addRow("6") << 6 << "Van Der Waals radius" << "picometer (pm)" << "Van Der Waals radius (pm)";
+        QTest::addRow("7") << 7 << "First ionisation energy" << "kilojoule on mole (kJ.mol-1)"
+                           << "First ionisation energy (kJ/mol)";
+        QTest::addRow("8") << 8 << "Electronegativity" << "Pauling scale" << "Electronegativity (Pauling scale)";
+        QTest::addRow("9") << 9 << "Second ionisation energy" << "kilojoule on mole (kJ.mol-1)"
+                           << "Second ionisation energy (kJ/mol)";
+        QTest::addRow("10") << 10 << "Third ionisation energy" << "kilojoule on mole (kJ.mol-1)"
+                            << "Third ionisation energy (kJ/mol)";
+        QTest::addRow("11") << 11 << "Discovery year" << "None" << "Discovery year";
+        QTest::addRow("12") << 12 << "Group" << "None" << "Group";
+        QTest::addRow("13") << 13 << "Period" << "None" << "Period";
+        QTest::addRow("beyond the list") << 14 << "" << "" << "";
+        QTest::addRow("no item") << -1 << "" << "" << "";
+        // clang-format on
+    }
+    void items()
+    {
+        QFETCH(int, property);
+        QFETCH(QString, caption);
+        QFETCH(QString, unit);
+        QFETCH(QString, title);
+        QCOMPARE(ChartCaption(property), caption);
+        QCOMPARE(ChartUnitText(property), unit);
+        QCOMPARE(ChartAxisTitle(property), title);
+        const TChartItem *item = ChartItem(property);
+        QCOMPARE(item != nullptr, !caption.isEmpty());
+        if (item)
+            QCOMPARE(int(item->Item), property);
+    }
+
+    // What marks and tooltips write for a value: the number, with its unit when asked, or
+    // the words for a value that is unknown or does not apply.
+    void valueTexts_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("property");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("known"); // as the chart's rule takes it
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("withUnit");
+        QTest::addRow("iron's atomic number") << int(cpAtomicNumber) << 26 << true << "26" << "26";
+        QTest::addRow("chlorine's affinity") << int(cpElectronicAffinity) << 17 << true << "3.61272"
+                                             << "3.61272 eV";
+        QTest::addRow("caesium's covalent radius") << int(cpCovalentRadius) << 55 << true << "244" << "244 pm";
+        QTest::addRow("fluorine's electronegativity") << int(cpElectronegativity) << 9 << true << "3.98"
+                                                      << "3.98";
+        QTest::addRow("helium's electronegativity") << int(cpElectronegativity) << 2 << false << "Unknown"
+                                                    << "Unknown";
+        QTest::addRow("hydrogen's second ionisation")
+            << int(cpSecondIonisation) << 1 << false << "Not possible to ionise any further"
+            << "Not possible to ionise any further";
+        QTest::addRow("lithium's third ionisation") << int(cpThirdIonisation) << 3 << true << "11815"
+                                                    << "11815 kJ/mol";
+        QTest::addRow("copernicium's third ionisation") << int(cpThirdIonisation) << 112 << false << "Unknown"
+                                                        << "Unknown";
+        QTest::addRow("carbon's discovery") << int(cpYear) << 6 << false << "Known from antiquity"
+                                            << "Known from antiquity";
+        QTest::addRow("hydrogen's discovery") << int(cpYear) << 1 << true << "1766" << "1766";
+        QTest::addRow("mercury's group") << int(cpGroup) << 80 << true << "12" << "12";
+        QTest::addRow("mercury's period") << int(cpPeriod) << 80 << true << "6" << "6";
+        QTest::addRow("cerium's group") << int(cpGroup) << 58 << false << "No group (row below the table)"
+                                        << "No group (row below the table)";
+        QTest::addRow("a known energy the rule does not take")
+            << int(cpElectronicAffinity) << 17 << false << "Unknown" << "Unknown";
+        QTest::addRow("beyond the list") << ChartPropertyCount << 1 << true << "" << "";
+        // clang-format on
+    }
+    void valueTexts()
+    {
+        QFETCH(int, property);
+        QFETCH(int, number);
+        QFETCH(bool, known);
+        QFETCH(QString, text);
+        QFETCH(QString, withUnit);
+        const TElement &e = ElemList->Elements[size_t(number)];
+        QCOMPARE(ChartValueText(property, e, known, false), text);
+        QCOMPARE(ChartValueText(property, e, known, true), withUnit);
+    }
+
+    // The "Max value:" and "Min value:" labels: the known values of all elements, never an
+    // internal marker (hydrogen's -1 for a second ionisation energy, 0 for an old discovery).
+    void bounds_data()
+    {
+        QTest::addColumn<int>("property");
+        QTest::addColumn<bool>("integer");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addRow("atomic number") << int(cpAtomicNumber) << true << 1.0 << 112.0;
+        QTest::addRow("mass") << int(cpMass) << false << 1.00794 << 285.0;
+        QTest::addRow("affinity") << int(cpElectronicAffinity) << false << -0.07 << 3.61272;
+        QTest::addRow("first ionisation") << int(cpFirstIonisation) << false << 375.7 << 2372.3;
+        QTest::addRow("electronegativity") << int(cpElectronegativity) << false << 0.7 << 3.98;
+        QTest::addRow("second ionisation") << int(cpSecondIonisation) << false << 965.2 << 7298.1;
+        QTest::addRow("third ionisation") << int(cpThirdIonisation) << false << 1850.3 << 14848.7;
+        QTest::addRow("discovery year") << int(cpYear) << true << 1669.0 << 1996.0;
+        QTest::addRow("group") << int(cpGroup) << true << 1.0 << 18.0;
+        QTest::addRow("period") << int(cpPeriod) << true << 1.0 << 7.0;
+    }
+    void bounds()
+    {
+        QFETCH(int, property);
+        QFETCH(bool, integer);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        const TChartValueBounds b = ChartValueBounds(*ElemList, property);
+        QVERIFY(b.Any);
+        QCOMPARE(b.Integer, integer);
+        QCOMPARE(b.Min, min);
+        QCOMPARE(b.Max, max);
+        QVERIFY(!ChartValueBounds(*ElemList, ChartPropertyCount).Any);
+    }
+
+    // The first eight items read as they always did: their bounds are the element list's
+    // minima and maxima.
+    void boundsOfTheFirstItemsAreTheListsOnes()
+    {
+        for (int item = cpMass; item <= cpFirstIonisation; ++item) {
+            const TPropertyId id = ChartItem(item)->Property;
+            const TChartValueBounds b = ChartValueBounds(*ElemList, item);
+            QCOMPARE(b.Min, ElemList->MinMax.Min(id));
+            QCOMPARE(b.Max, ElemList->MinMax.Max(id));
+        }
     }
 
     // The categories of an element: its block (items 0..3) and its family (items 4..12).
@@ -196,6 +360,27 @@ private slots:
             << QVector<int>{107, 108, 109, 110, 111, 112};
         QTest::addRow("filters applied")
             << 0 << 0 << "1-12" << false << true << QVector<int>{10, 11, 12} << QVector<int>{};
+        QTest::addRow("second ionisation leaves hydrogen out")
+            << 0 << int(cpSecondIonisation) << "1-3" << false << false << QVector<int>{2, 3}
+            << QVector<int>{};
+        QTest::addRow("second ionisation, hydrogen shown")
+            << 0 << int(cpSecondIonisation) << "1-3" << true << false << QVector<int>{1, 2, 3}
+            << QVector<int>{1};
+        QTest::addRow("third ionisation leaves hydrogen and helium out")
+            << int(cpThirdIonisation) << 0 << "1-4" << false << false << QVector<int>{3, 4} << QVector<int>{};
+        QTest::addRow("discovery year leaves carbon out")
+            << 0 << int(cpYear) << "5-7" << false << false << QVector<int>{5, 7} << QVector<int>{};
+        QTest::addRow("discovery year, carbon shown")
+            << 0 << int(cpYear) << "5-7" << true << false << QVector<int>{5, 6, 7} << QVector<int>{6};
+        QTest::addRow("electronegativity leaves neon out")
+            << int(cpElectronegativity) << int(cpFirstIonisation) << "9-11" << false << false
+            << QVector<int>{9, 11} << QVector<int>{};
+        QTest::addRow("group / period leaves the row below out")
+            << int(cpGroup) << int(cpPeriod) << "56-59;71-72" << false << false << QVector<int>{56, 57, 72}
+            << QVector<int>{};
+        QTest::addRow("group / period, row below shown")
+            << int(cpGroup) << int(cpPeriod) << "56-59;71-72" << true << false
+            << QVector<int>{56, 57, 58, 59, 71, 72} << QVector<int>{58, 59, 71};
         QTest::addRow("an item beyond the list")
             << 0 << ChartPropertyCount << "1-12" << true << false << QVector<int>{} << QVector<int>{};
     }

@@ -140,6 +140,9 @@ private slots:
             QVERIFY(renderer.isValid());
             QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), viewSize));
             QVERIFY(bytes.contains("<title>Melting point against Mass</title>"));
+            // The axis titles with their units.
+            QVERIFY(bytes.contains(">Mass (u)</text>"));
+            QVERIFY(bytes.contains(">Melting point (K)</text>"));
             // Drawn as vector graphics: the labels are text, not one embedded bitmap.
             QVERIFY(!bytes.contains("<image"));
             QVERIFY(bytes.contains(">Fe</text>"));

@@ -202,10 +202,27 @@ private slots:
         Fixture f(false);
         TChartPage *p = f.page;
         QCOMPARE(p->edRange->text(), QStringLiteral("1-111"));
-        QCOMPARE(p->cbxXAxis->count(), 8);
-        QCOMPARE(p->cbxXAxis->itemText(0), QStringLiteral("Atomic number"));
-        QCOMPARE(p->cbxYAxis->itemText(6), QStringLiteral("Van Der Waals radius"));
-        QCOMPARE(p->cbxYAxis->itemText(7), QStringLiteral("First ionisation energy"));
+        // The eight items of old keep their places; the others follow them.
+        const QStringList items = {"Atomic number",
+                                   "Mass",
+                                   "Melting point",
+                                   "Boiling point",
+                                   "Electronic affinity",
+                                   "Covalent radius",
+                                   "Van Der Waals radius",
+                                   "First ionisation energy",
+                                   "Electronegativity",
+                                   "Second ionisation energy",
+                                   "Third ionisation energy",
+                                   "Discovery year",
+                                   "Group",
+                                   "Period"};
+        for (QComboBox *combo : {p->cbxXAxis, p->cbxYAxis}) {
+            QStringList got;
+            for (int i = 0; i < combo->count(); ++i)
+                got << combo->itemText(i);
+            QCOMPARE(got, items);
+        }
         QCOMPARE(p->cbxXAxis->currentIndex(), 0);
         QCOMPARE(p->cbxYAxis->currentIndex(), 0);
         QCOMPARE(p->cbxChartLabels->count(), 5);
@@ -225,8 +242,9 @@ private slots:
         }
         for (QDoubleSpinBox *s : {p->sedXStart, p->sedXEnd, p->sedYStart, p->sedYEnd}) {
             QCOMPARE(s->value(), 0.0);
-            QCOMPARE(s->minimum(), -10000.0);
-            QCOMPARE(s->maximum(), 10000.0);
+            // Room for every value of the lists (a third ionisation energy reaches 14848.7).
+            QCOMPARE(s->minimum(), -100000.0);
+            QCOMPARE(s->maximum(), 100000.0);
         }
         QVERIFY(!p->chartSeries());
         // Every control is found by its name.
@@ -440,6 +458,208 @@ private slots:
         for (int i = 0; i < s->UnknownMarks->count(); ++i)
             QVERIFY(s->UnknownMarks->at(i).x() == f.page->axisX()->min() ||
                     s->UnknownMarks->at(i).y() == f.page->axisY()->min());
+    }
+
+    // Known points of the later items, and the values that are no number: left out, or on
+    // the plot's edge with their words when "Show atoms with unknown value" is ticked.
+    void laterProperties_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("known"); // both values: plotted without the box ticked
+        QTest::addColumn<QPointF>("at"); // where, when known
+        QTest::addColumn<QString>("yMark");
+        QTest::addColumn<QString>("tip");
+        QTest::addRow("fluorine's electronegativity")
+            << int(cpAtomicNumber) << int(cpElectronegativity) << 9 << true << QPointF(9, 3.98) << "3.98"
+            << "Fluorine\nAtomic number: 9\nElectronegativity: 3.98";
+        QTest::addRow("caesium's covalent radius")
+            << int(cpElectronegativity) << int(cpCovalentRadius) << 55 << true << QPointF(0.79, 244) << "244"
+            << "Caesium\nElectronegativity: 0.79\nCovalent radius: 244 pm";
+        QTest::addRow("chlorine's electron affinity")
+            << int(cpElectronegativity) << int(cpElectronicAffinity) << 17 << true << QPointF(3.16, 3.61272)
+            << "3.61272" << "Chlorine\nElectronegativity: 3.16\nElectronic affinity: 3.61272 eV";
+        QTest::addRow("mercury's group and period")
+            << int(cpGroup) << int(cpPeriod) << 80 << true << QPointF(12, 6) << "6"
+            << "Mercury\nGroup: 12\nPeriod: 6";
+        QTest::addRow("helium's second ionisation")
+            << int(cpAtomicNumber) << int(cpSecondIonisation) << 2 << true << QPointF(2, 5250.5) << "5250.5"
+            << "Helium\nAtomic number: 2\nSecond ionisation energy: 5250.5 kJ/mol";
+        QTest::addRow("lithium's third ionisation")
+            << int(cpSecondIonisation) << int(cpThirdIonisation) << 3 << true << QPointF(7298.1, 11815)
+            << "11815" << "Lithium\nSecond ionisation energy: 7298.1 kJ/mol\nThird ionisation energy: 11815 kJ/mol";
+        QTest::addRow("copernicium's discovery")
+            << int(cpAtomicNumber) << int(cpYear) << 112 << true << QPointF(112, 1996) << "1996"
+            << "Copernicium\nAtomic number: 112\nDiscovery year: 1996";
+        QTest::addRow("hydrogen's second ionisation, none")
+            << int(cpAtomicNumber) << int(cpSecondIonisation) << 1 << false << QPointF()
+            << "Not possible to ionise any further"
+            << "Hydrogen\nAtomic number: 1\nSecond ionisation energy: Not possible to ionise any further";
+        QTest::addRow("helium's third ionisation, none")
+            << int(cpFirstIonisation) << int(cpThirdIonisation) << 2 << false << QPointF()
+            << "Not possible to ionise any further"
+            << "Helium\nFirst ionisation energy: 2372.3 kJ/mol\nThird ionisation energy: Not possible to "
+               "ionise any further";
+        QTest::addRow("copernicium's second ionisation, unknown")
+            << int(cpAtomicNumber) << int(cpSecondIonisation) << 112 << false << QPointF() << "Unknown"
+            << "Copernicium\nAtomic number: 112\nSecond ionisation energy: Unknown";
+        QTest::addRow("neon's electronegativity, unknown")
+            << int(cpAtomicNumber) << int(cpElectronegativity) << 10 << false << QPointF() << "Unknown"
+            << "Neon\nAtomic number: 10\nElectronegativity: Unknown";
+        QTest::addRow("carbon, known from antiquity")
+            << int(cpMass) << int(cpYear) << 6 << false << QPointF() << "Known from antiquity"
+            << "Carbon\nMass: 12.0107 u\nDiscovery year: Known from antiquity";
+        QTest::addRow("cerium, no group")
+            << int(cpPeriod) << int(cpGroup) << 58 << false << QPointF() << "No group (row below the table)"
+            << "Cerium\nPeriod: 6\nGroup: No group (row below the table)";
+        // clang-format on
+    }
+    void laterProperties()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, number);
+        QFETCH(bool, known);
+        QFETCH(QPointF, at);
+        QFETCH(QString, yMark);
+        QFETCH(QString, tip);
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(x);
+        f.page->cbxYAxis->setCurrentIndex(y);
+        f.page->cbxChartLabels->setCurrentIndex(cmYValues);
+        int index = f.numbers().indexOf(number);
+        QCOMPARE(index >= 0, known);
+        // Whatever is not known is drawn nowhere as a number.
+        for (const TChartPoint &p : f.points())
+            QVERIFY(p.XKnown && p.YKnown && p.Color == kLime);
+        if (known) {
+            const TChartPoint &p = f.points()[index];
+            QCOMPARE(QPointF(p.X, p.Y), at);
+        } else {
+            f.page->cbChartUnknowVal->setChecked(true);
+            index = f.numbers().indexOf(number);
+            QVERIFY(index >= 0);
+            const TChartPoint &p = f.points()[index];
+            QVERIFY(!p.YKnown);
+            QCOMPARE(p.Color, kRed);
+            QCOMPARE(p.Y, f.page->axisY()->min()); // on the edge
+            // The axis spans the known values: no marker (-1, 0) stretches it.
+            double lowest = 1e9;
+            for (const TChartPoint &q : f.points())
+                if (q.YKnown)
+                    lowest = std::min(lowest, q.Y);
+            QVERIFY(lowest > 0);
+            QVERIFY(f.page->axisY()->min() >
+                    lowest - 0.05 * (f.page->axisY()->max() - f.page->axisY()->min()));
+        }
+        QCOMPARE(f.page->chartSeries()->MarkText(f.points()[index]), yMark);
+        QCOMPARE(f.page->chartSeries()->LabelTexts[index]->text(), yMark);
+        QCOMPARE(f.page->PointToolTip(index), tip);
+    }
+
+    // Both axes carry the chosen property with its unit, in the window and in the pictures.
+    void axisTitles_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("xTitle");
+        QTest::addColumn<QString>("yTitle");
+        QTest::addRow("first chart") << 0 << 0 << "Atomic number" << "Atomic number";
+        QTest::addRow("mass, first ionisation")
+            << int(cpMass) << int(cpFirstIonisation) << "Mass (u)" << "First ionisation energy (kJ/mol)";
+        QTest::addRow("boiling point, van der waals")
+            << int(cpBoilingPoint) << int(cpVanDerWaalsRadius) << "Boiling point (K)"
+            << "Van Der Waals radius (pm)";
+        QTest::addRow("electronegativity, second ionisation")
+            << int(cpElectronegativity) << int(cpSecondIonisation) << "Electronegativity (Pauling scale)"
+            << "Second ionisation energy (kJ/mol)";
+        QTest::addRow("affinity, year") << int(cpElectronicAffinity) << int(cpYear) << "Electronic affinity (eV)"
+                                        << "Discovery year";
+        QTest::addRow("group, period") << int(cpGroup) << int(cpPeriod) << "Group" << "Period";
+        // clang-format on
+    }
+    void axisTitles()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, xTitle);
+        QFETCH(QString, yTitle);
+        Fixture f;
+        f.widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.widget.get()));
+        f.page->cbxXAxis->setCurrentIndex(x);
+        f.page->cbxYAxis->setCurrentIndex(y);
+        QTest::qWait(20);
+        QCOMPARE(f.page->xAxisTitle(), xTitle);
+        QCOMPARE(f.page->yAxisTitle(), yTitle);
+        // The Y title stands above the plot, inside the chart, clear of the tick labels.
+        QGraphicsSimpleTextItem *item = f.page->yTitleItem();
+        QVERIFY(item && item->isVisible());
+        const QRectF title = item->sceneBoundingRect();
+        const QRectF area = f.page->chart()->mapToScene(f.page->chart()->plotArea()).boundingRect();
+        QVERIFY(title.bottom() < area.top());
+        QVERIFY(title.top() >= f.page->chart()->sceneBoundingRect().top());
+        for (QGraphicsItem *other : f.page->Chart->scene()->items())
+            if (auto *t = dynamic_cast<QGraphicsTextItem *>(other); t && t->isVisible())
+                QVERIFY2(!t->sceneBoundingRect().intersects(title), qPrintable(t->toPlainText()));
+        // The saved pictures draw both titles.
+        const QByteArray svg = f.page->PictureBytes(true);
+        QVERIFY(svg.contains(QString(">" + xTitle.toHtmlEscaped() + "</text>").toUtf8()));
+        QVERIFY(svg.contains(QString(">" + yTitle.toHtmlEscaped() + "</text>").toUtf8()));
+        QImage png;
+        QVERIFY(png.loadFromData(f.page->PictureBytes(false), "PNG"));
+        const QRect titleInView = f.page->Chart->mapFromScene(title).boundingRect() & png.rect();
+        int ink = 0;
+        const QColor background = png.pixelColor(titleInView.topLeft() + QPoint(0, -2));
+        for (int py = titleInView.top(); py <= titleInView.bottom(); ++py)
+            for (int px = titleInView.left(); px <= titleInView.right(); ++px)
+                ink += png.pixelColor(px, py) != background;
+        QVERIFY2(ink > yTitle.size() * 5, qPrintable(QString::number(ink)));
+    }
+
+    // The later items' labels: literal values of the table, never an internal marker.
+    void laterAxisLabels_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QStringList>("labels"); // min, max, average, unit
+        QTest::addRow("electronegativity")
+            << int(cpElectronegativity) << QStringList{"0.7", "3.98", "2.34", "Pauling scale"};
+        QTest::addRow("second ionisation")
+            << int(cpSecondIonisation)
+            << QStringList{"965.2", "7298.1", "4131.65", "kilojoule on mole (kJ.mol-1)"};
+        QTest::addRow("third ionisation")
+            << int(cpThirdIonisation) << QStringList{"1850.3", "14848.7", "8349.5", "kilojoule on mole (kJ.mol-1)"};
+        QTest::addRow("discovery year") << int(cpYear) << QStringList{"1669", "1996", "1832.5", "None"};
+        QTest::addRow("group") << int(cpGroup) << QStringList{"1", "18", "9.5", "None"};
+        QTest::addRow("period") << int(cpPeriod) << QStringList{"1", "7", "4", "None"};
+        // clang-format on
+    }
+    void laterAxisLabels()
+    {
+        QFETCH(int, property);
+        QFETCH(QStringList, labels);
+        Fixture f;
+        f.page->cbxXAxis->setCurrentIndex(property);
+        f.page->cbxYAxis->setCurrentIndex(property);
+        QCOMPARE(f.axisLabels(), labels + labels);
+        f.page->edRange->setText(QStringLiteral("3-9"));
+        QCOMPARE(f.axisLabels(), labels + labels);
+    }
+
+    // The bound boxes show the ranges in force, also above 10,000.
+    void boundsOfLargeValues()
+    {
+        Fixture f;
+        f.page->cbxYAxis->setCurrentIndex(cpThirdIonisation);
+        QVERIFY(f.page->axisY()->max() > 14848.7);
+        QCOMPARE(f.page->sedYEnd->value(), inForce(f.page->axisY()->max()));
+        f.page->sedYStart->setValue(12000);
+        QCOMPARE(f.page->axisY()->min(), 12000.0);
+        QCOMPARE(f.page->sedYEnd->value(), inForce(f.page->axisY()->max()));
     }
 
     void ranges_data()
@@ -1018,6 +1238,9 @@ private slots:
         QTest::addRow("tab, mass and ionisation") << QSize(1012, 568) << 1 << 7;
         QTest::addRow("low, first chart") << QSize(1012, 420) << 0 << 0;
         QTest::addRow("narrow, boiling point") << QSize(860, 568) << 3 << 3;
+        QTest::addRow("low, long titles")
+            << QSize(1012, 420) << int(cpElectronegativity) << int(cpSecondIonisation);
+        QTest::addRow("narrow, years") << QSize(860, 568) << int(cpYear) << int(cpThirdIonisation);
     }
     void axisLabelsReadable()
     {
@@ -1034,6 +1257,7 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(elidedAxisLabels(host.page), QStringList());
         QVERIFY(host.page->axisY()->max() > host.page->axisY()->min());
+        QCOMPARE(host.page->yAxisTitle(), ChartAxisTitle(y)); // whole, not cut short
     }
 
     void outlivesItsChart()
