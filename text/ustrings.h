@@ -180,6 +180,68 @@ inline QString rsformulaerrors()
 {
     return tr("formula has errors: partial mass");
 }
+// The grouped analysis's report lines (after the indent). %1 a character position.
+inline QString ergrpunknown()
+{
+    return tr("-- Error at character %1: unknown symbol \"%2\"");
+}
+inline QString ergrpchar()
+{
+    return tr("-- Error at character %1: unexpected character");
+}
+inline QString ergrpnumber()
+{
+    return tr("-- Error at character %1: a number must follow a symbol, a closing bracket or a hydrate dot");
+}
+inline QString ergrpunclosed()
+{
+    return tr("-- Error at character %1: this bracket is never closed");
+}
+inline QString ergrpunopened()
+{
+    return tr("-- Error at character %1: this bracket closes no bracket");
+}
+// %2 the position of the opening bracket.
+inline QString ergrpmismatch()
+{
+    return tr("-- Error at character %1: this bracket does not match the one at character %2");
+}
+inline QString ergrpdotinside()
+{
+    return tr("-- Error at character %1: a hydrate part cannot start inside brackets");
+}
+inline QString ergrpwhole()
+{
+    return tr("-- Error at character %1: counts are whole numbers");
+}
+inline QString ergrpzero()
+{
+    return tr("-- Error at character %1: a count is at least 1");
+}
+// %2 the most atoms of one element.
+inline QString ergrptoolarge()
+{
+    return tr("-- Error at character %1: more than %2 atoms of one element, left out");
+}
+inline QString ergrpchargeplace()
+{
+    return tr("-- Error at character %1: a charge can only end the formula");
+}
+inline QString ergrpchargeform()
+{
+    return tr(
+        "-- Error at character %1: a charge is written as a sign with an optional number, as in ^2- or +");
+}
+// %1 the charge as typed, %2 its position.
+inline QString rsgrpcharge()
+{
+    return tr("Charge %1 at character %2: not counted in the mass");
+}
+// Composition table and amounts of the calculator window.
+inline QString rsformulaunits()
+{
+    return tr("%1 formula units");
+}
 
 // --- console window and memory status ---
 inline QString rsconsolecaption() { return tr("Console"); }
