@@ -676,7 +676,7 @@ QVector<TCompositionRow> FormulaComposition(const QVector<TFormulaElementTotal> 
         return rows;
     rows.reserve(elements.size());
     for (const TFormulaElementTotal &e : elements)
-        rows.append({e.Number, e.Count, e.Mass, 100.0 * e.Mass / sum});
+        rows.append({e.Number, e.Count, e.Mass, 100.0 * (e.Mass / sum)}); // never above 100
     return rows;
 }
 

@@ -625,6 +625,8 @@ private slots:
                                                                    "5H2O")
                                                      << QVector<double>{25.45, 12.84, 57.67, 4.04};
         QTest::addRow("one element") << QByteArray("(Fe)3") << QVector<double>{100};
+        // 100 × m / m rounds above 100 for this mass.
+        QTest::addRow("one element, large count") << QByteArray("H99900000010") << QVector<double>{100};
         QTest::addRow("nothing recognised") << QByteArray("Xx") << QVector<double>{};
     }
     void composition()
@@ -641,6 +643,7 @@ private slots:
             QCOMPARE(rows[i].Mass, a.Elements[i].Mass);
             QVERIFY2(std::abs(rows[i].Percent - percents[i]) <= 0.005,
                      qPrintable(FloatToStr(rows[i].Percent)));
+            QVERIFY(rows[i].Percent >= 0 && rows[i].Percent <= 100);
             sum += rows[i].Percent;
         }
         if (!rows.isEmpty())
