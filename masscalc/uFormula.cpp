@@ -342,6 +342,7 @@ public:
             [](const TGroupMessage &a, const TGroupMessage &b) { return a.Position < b.Position; });
         for (const TGroupMessage &m : Messages)
             result.Lines << kIndent + m.Text;
+        result.Lines += ElementLines;
         result.ErrorCount = Errors;
         result.ChargeCount = Charges;
     }
@@ -609,14 +610,11 @@ private:
         }
     }
 
-public:
-    QStringList ElementLines;
-
-private:
     const QByteArray &F;
     const int N;
-    std::vector<int> Pos;
+    std::vector<int> Pos; // character position of each byte, and of the end
     QVector<TGroupToken> Tokens;
+    QStringList ElementLines;
     QVector<TGroupMessage> Messages;
     int Errors = 0;
     int Charges = 0;
@@ -630,9 +628,7 @@ TGroupedFormulaAnalysis AnalyseGroupedFormula(const QByteArray &formula, bool re
     if (reportHasLines)
         analysis.Lines << QString();
     analysis.Lines << ustrings::rsanalysing().arg(QString::fromUtf8(formula.constData(), formula.size()));
-    TGroupedScanner scanner(formula);
-    scanner.run(analysis);
-    analysis.Lines += scanner.ElementLines;
+    TGroupedScanner(formula).run(analysis);
     return analysis;
 }
 

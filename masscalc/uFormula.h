@@ -1,11 +1,15 @@
 #pragma once
-// Chemical formula analysis for the molar mass calculator: one left-to-right scan over the
-// formula's bytes that reads element symbols through a fixed letter table, each followed by
-// an optional count of one or two digits. Anything else (parentheses, charges, spaces,
-// lower-case letters, non-ASCII bytes) is reported as an error at its byte and skipped.
+// Chemical formula analysis for the molar mass calculator, in two grammars the window
+// chooses between.
 //
-// The analysis is a pure function: it returns the report lines it would append and the
-// totals; the calculator window only shows them.
+// The plain grammar (AnalyseFormula): one left-to-right scan over the formula's bytes that
+// reads element symbols through a fixed letter table, each followed by an optional count of
+// one or two digits. Anything else (parentheses, charges, spaces, lower-case letters,
+// non-ASCII bytes) is reported as an error at its byte and skipped.
+//
+// The grouped grammar (AnalyseGroupedFormula, below) adds brackets, hydrate parts and
+// charges. Both analyses are pure functions: they return the report lines they would append
+// and the totals; the calculator window only shows them.
 #include "data/uElements.h"
 
 #include <QByteArray>
