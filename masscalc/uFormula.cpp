@@ -597,6 +597,9 @@ private:
         for (int k = result.Elements.size() - 1; k >= 0; --k)
             if (result.Elements[k].Count == 0) // all its items refused
                 result.Elements.remove(k);
+        // Blanks or a charge alone: a mass of 0 is no result.
+        if (result.Elements.isEmpty() && Errors == 0)
+            error(Pos[size_t(N)], ustrings::ergrpnoelement());
         for (TFormulaElementTotal &e : result.Elements) {
             const TElement &element = table[e.Number - 1];
             e.Mass = double(e.Count) * element.Mass;

@@ -232,6 +232,10 @@ inline QString ergrpchargeform()
     return tr(
         "-- Error at character %1: a charge is written as a sign with an optional number, as in ^2- or +");
 }
+inline QString ergrpnoelement()
+{
+    return tr("-- Error: the formula holds no element");
+}
 // %1 the charge as typed, %2 its position.
 inline QString rsgrpcharge()
 {

@@ -1830,5 +1830,9 @@ like this:</translation>
         <source>%1 formula units</source>
         <translation>%1 formula units</translation>
     </message>
+    <message>
+        <source>-- Error: the formula holds no element</source>
+        <translation>-- Error: the formula holds no element</translation>
+    </message>
 </context>
 </TS>

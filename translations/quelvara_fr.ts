@@ -1830,5 +1830,9 @@ de cette façon&#xa0;:</translation>
         <source>%1 formula units</source>
         <translation>%1 unités formulaires</translation>
     </message>
+    <message>
+        <source>-- Error: the formula holds no element</source>
+        <translation>-- Erreur&#xa0;: la formule ne contient aucun élément</translation>
+    </message>
 </context>
 </TS>

@@ -488,6 +488,19 @@ private slots:
                     elementLine(1, "S"), elementLine(4, "O")} +
                 summary(2, 5, mass("S") + 4 * mass("O")))
             << 1;
+        QTest::addRow("blanks only")
+            << QByteArray(" \t ")
+            << (QStringList{analysing(" \t "), QStringLiteral("    -- Error: the formula holds no element")} +
+                summary(0, 0, 0))
+            << 1;
+        QTest::addRow("a charge alone")
+            << QByteArray("+")
+            << (QStringList{analysing("+"),
+                            QStringLiteral("    Charge + at character 1: not counted in "
+                                           "the mass"),
+                            QStringLiteral("    -- Error: the formula holds no element")} +
+                summary(0, 0, 0))
+            << 1;
         QTest::addRow("hydrate dot inside brackets")
             << QByteArray("(H2O.H2O)2")
             << (QStringList{analysing("(H2O.H2O)2"),
