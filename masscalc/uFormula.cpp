@@ -408,28 +408,32 @@ private:
         Tokens.append(t);
     }
 
-    // A charge at `i` ("^" and/or a sign): reported when it ends the formula, an error otherwise.
+    // A charge at `i` ("^" and/or a sign, spaces between its pieces allowed): reported when
+    // it ends the formula, an error otherwise.
     void readCharge(int &i)
     {
         const int start = i;
         const int position = Pos[size_t(i)];
+        QString text; // the charge without "^" and spaces: "2-", "+", "+3"
         int j = i;
         if (at(j) == '^')
             j = skipSpaces(j + 1);
-        const int textStart = j;
         bool leadingDigits = false;
-        while (isDigit(at(j))) {
-            ++j;
+        for (; isDigit(at(j)); ++j) {
+            text += QLatin1Char(char(at(j)));
             leadingDigits = true;
         }
+        j = skipSpaces(j);
         const int sign = at(j);
-        bool ok = sign == '+' || sign == '-';
-        while (at(j) == sign && ok)
-            ++j;
-        if (ok && !leadingDigits)
-            while (isDigit(at(j)))
-                ++j;
-        const int textEnd = j;
+        const bool ok = sign == '+' || sign == '-';
+        for (; ok && at(j) == sign; ++j)
+            text += QLatin1Char(char(sign));
+        if (ok && !leadingDigits) {
+            const int k = skipSpaces(j);
+            if (isDigit(at(k)))
+                for (j = k; isDigit(at(j)); ++j)
+                    text += QLatin1Char(char(at(j)));
+        }
         if (!ok) {
             error(position, ustrings::ergrpchargeform().arg(position));
             i = std::max(j, start + 1);
@@ -440,10 +444,7 @@ private:
             error(position, ustrings::ergrpchargeplace().arg(position));
             return;
         }
-        Messages.append(
-            {position, ustrings::rsgrpcharge()
-                           .arg(QString::fromLatin1(F.constData() + textStart, textEnd - textStart))
-                           .arg(position)});
+        Messages.append({position, ustrings::rsgrpcharge().arg(text).arg(position)});
         ++Charges;
     }
 

@@ -366,6 +366,7 @@ private slots:
         QTest::addRow("Yb and Cn are symbols here") << QByteArray("YbCn") << 173.04 + 285;
         QTest::addRow("charge with a caret") << QByteArray("SO4^2-") << 96.0626;
         QTest::addRow("charge") << QByteArray("NH4+") << 18.03846;
+        QTest::addRow("charge with spaces") << QByteArray("SO4 ^ 2 - ") << 96.0626;
         QTest::addRow("charge with its number after the sign") << QByteArray("Fe+3") << 55.845;
         QTest::addRow("double sign") << QByteArray("Ca++") << 40.078;
     }
@@ -411,6 +412,13 @@ private slots:
                             QStringLiteral("    Charge 2- at character 4: not counted in the mass"),
                             elementLine(1, "S"), elementLine(4, "O")} +
                 summary(2, 5, mass("S") + 4 * mass("O")))
+            << 0;
+        QTest::addRow("charge written with spaces")
+            << QByteArray("NH4 + 2 ")
+            << (QStringList{analysing("NH4 + 2 "),
+                            QStringLiteral("    Charge +2 at character 5: not counted in the mass"),
+                            elementLine(1, "N"), elementLine(4, "H")} +
+                summary(2, 5, mass("N") + 4 * mass("H")))
             << 0;
         QTest::addRow("unclosed bracket")
             << QByteArray("Ca(OH2")
