@@ -1775,64 +1775,8 @@ like this:</translation>
         <translation>formula has errors: partial mass</translation>
     </message>
     <message>
-        <source>-- Error at character %1: unknown symbol &quot;%2&quot;</source>
-        <translation>-- Error at character %1: unknown symbol &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: unexpected character</source>
-        <translation>-- Error at character %1: unexpected character</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a number must follow a symbol, a closing bracket or a hydrate dot</source>
-        <translation>-- Error at character %1: a number must follow a symbol, a closing bracket or a hydrate dot</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: this bracket is never closed</source>
-        <translation>-- Error at character %1: this bracket is never closed</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: this bracket closes no bracket</source>
-        <translation>-- Error at character %1: this closing bracket has no opening bracket</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: this bracket does not match the one at character %2</source>
-        <translation>-- Error at character %1: this bracket does not match the one at character %2</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a hydrate part cannot start inside brackets</source>
-        <translation>-- Error at character %1: a hydrate part cannot start inside brackets</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: counts are whole numbers</source>
-        <translation>-- Error at character %1: counts are whole numbers</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a count is at least 1</source>
-        <translation>-- Error at character %1: a count is at least 1</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: more than %2 atoms of one element, left out</source>
-        <translation>-- Error at character %1: more than %2 atoms of one element, left out</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a charge can only end the formula</source>
-        <translation>-- Error at character %1: a charge can only end the formula</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a charge is written as a sign with an optional number, as in ^2- or +</source>
-        <translation>-- Error at character %1: a charge is written as a sign with an optional number, as in ^2- or +</translation>
-    </message>
-    <message>
-        <source>Charge %1 at character %2: not counted in the mass</source>
-        <translation>Charge %1 at character %2: not counted in the mass</translation>
-    </message>
-    <message>
         <source>%1 formula units</source>
         <translation>%1 formula units</translation>
-    </message>
-    <message>
-        <source>-- Error: the formula holds no element</source>
-        <translation>-- Error: the formula holds no element</translation>
     </message>
 </context>
 </TS>

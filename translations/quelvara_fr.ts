@@ -1775,64 +1775,8 @@ de cette façon&#xa0;:</translation>
         <translation>la formule comporte des erreurs&#xa0;: masse partielle</translation>
     </message>
     <message>
-        <source>-- Error at character %1: unknown symbol &quot;%2&quot;</source>
-        <translation>-- Erreur au caractère %1&#xa0;: symbole inconnu «&#xa0;%2&#xa0;»</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: unexpected character</source>
-        <translation>-- Erreur au caractère %1&#xa0;: caractère inattendu</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a number must follow a symbol, a closing bracket or a hydrate dot</source>
-        <translation>-- Erreur au caractère %1&#xa0;: un nombre doit suivre un symbole, une parenthèse ou un crochet fermant, ou un point d&apos;hydrate</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: this bracket is never closed</source>
-        <translation>-- Erreur au caractère %1&#xa0;: cette parenthèse ou ce crochet n&apos;est jamais refermé</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: this bracket closes no bracket</source>
-        <translation>-- Erreur au caractère %1&#xa0;: cette parenthèse ou ce crochet ne ferme rien</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: this bracket does not match the one at character %2</source>
-        <translation>-- Erreur au caractère %1&#xa0;: ce signe fermant ne correspond pas à celui ouvert au caractère %2</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a hydrate part cannot start inside brackets</source>
-        <translation>-- Erreur au caractère %1&#xa0;: une partie d&apos;hydrate ne peut pas commencer entre parenthèses ou crochets</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: counts are whole numbers</source>
-        <translation>-- Erreur au caractère %1&#xa0;: les nombres sont des entiers</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a count is at least 1</source>
-        <translation>-- Erreur au caractère %1&#xa0;: un nombre vaut au moins 1</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: more than %2 atoms of one element, left out</source>
-        <translation>-- Erreur au caractère %1&#xa0;: plus de %2 atomes d&apos;un même élément, non compté</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a charge can only end the formula</source>
-        <translation>-- Erreur au caractère %1&#xa0;: une charge ne peut venir qu&apos;en fin de formule</translation>
-    </message>
-    <message>
-        <source>-- Error at character %1: a charge is written as a sign with an optional number, as in ^2- or +</source>
-        <translation>-- Erreur au caractère %1&#xa0;: une charge s&apos;écrit avec un signe et éventuellement un nombre, comme ^2- ou +</translation>
-    </message>
-    <message>
-        <source>Charge %1 at character %2: not counted in the mass</source>
-        <translation>Charge %1 au caractère %2&#xa0;: non comptée dans la masse</translation>
-    </message>
-    <message>
         <source>%1 formula units</source>
         <translation>%1 unités formulaires</translation>
-    </message>
-    <message>
-        <source>-- Error: the formula holds no element</source>
-        <translation>-- Erreur&#xa0;: la formule ne contient aucun élément</translation>
     </message>
 </context>
 </TS>
