@@ -10,21 +10,28 @@
 #include "ui/uToolWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <cmath>
 #include <limits>
 
 // Keeps the formula within MaxFormulaLength characters. An edit that would make it longer
@@ -72,6 +79,58 @@ namespace {
 
 TMassCalcForm *gMassCalcForm = nullptr;
 
+// Room for the help, the formula, the report, the composition table and the amount row;
+// well within a 1366 × 768 screen.
+const QSize kCalculatorSize(660, 620);
+
+// The largest mass the amount boxes take, in g; the mol box's limit follows from it.
+constexpr double kMaxAmountMass = 1e30;
+
+// A decimal box for the amounts: numbers written as everywhere in the program (the shortest
+// general form), "." or "," read as the decimal separator, an exponent allowed; enough
+// decimals that a small amount is not rounded away.
+class TAmountBox : public QDoubleSpinBox
+{
+public:
+    explicit TAmountBox(QWidget *parent) : QDoubleSpinBox(parent)
+    {
+        setDecimals(30);
+        setRange(0.0, kMaxAmountMass);
+        setSingleStep(1.0);
+        setAlignment(Qt::AlignRight);
+    }
+
+    QString textFromValue(double value) const override { return FloatToStr(value); }
+
+    double valueFromText(const QString &text) const override
+    {
+        double value = 0.0;
+        parse(text, value);
+        return value;
+    }
+
+    QValidator::State validate(QString &text, int &) const override
+    {
+        static const QRegularExpression shape(
+            QStringLiteral("^\\s*[0-9]*([.,][0-9]*)?([eE][+-]?[0-9]*)?\\s*$"));
+        if (!shape.match(text).hasMatch())
+            return QValidator::Invalid;
+        double value = 0.0;
+        if (!parse(text, value))
+            return QValidator::Intermediate;
+        return value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+private:
+    static bool parse(QString text, double &value)
+    {
+        text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        value = QLocale::c().toDouble(text, &ok);
+        return ok && std::isfinite(value);
+    }
+};
+
 const QColor kWarningRed(255, 0, 0);
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int tag)
@@ -116,7 +175,7 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     // A tool window stays out of the task bar; fixed border with system menu and minimise box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(595, 358); // until made: scaled below
+    setFixedSize(kCalculatorSize); // until made: scaled below
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -152,6 +211,9 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     FLengthValidator = new TFormulaLengthValidator(Edit);
     Edit->setValidator(FLengthValidator);
     Label12->setBuddy(Edit);
+    cbGroups = new QCheckBox(tr("&Groups and hydrates"), this);
+    cbGroups->setObjectName(QStringLiteral("cbGroups"));
+    cbGroups->setToolTip(tr("Read brackets with a count, hydrate parts after a dot and a charge at the end"));
     btnGo = makeButton(this, "btnGo", tr("Analyse"), 33);
 
     Memo = new QPlainTextEdit(this);
@@ -172,6 +234,40 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
         lbResultWarning->setPalette(pal);
     }
     lbResultWarning->hide();
+
+    tbComposition = new QTableWidget(0, 5, this);
+    tbComposition->setObjectName(QStringLiteral("tbComposition"));
+    tbComposition->setAccessibleName(tr("Composition"));
+    tbComposition->setHorizontalHeaderLabels(
+        {tr("Symbol"), tr("Element"), tr("Atoms"), tr("Mass (g/mol)"), tr("Mass %")});
+    tbComposition->verticalHeader()->hide();
+    tbComposition->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbComposition->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tbComposition->setSelectionMode(QAbstractItemView::SingleSelection);
+    tbComposition->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every column as wide as its caption and cells: the table scrolls sideways rather than clip.
+    tbComposition->horizontalHeader()->setStretchLastSection(false);
+    tbComposition->setFixedHeight(tbComposition->horizontalHeader()->sizeHint().height() +
+                                  4 * tbComposition->verticalHeader()->defaultSectionSize() +
+                                  2 * tbComposition->frameWidth());
+
+    lbAmount = makeLabel(this, "lbAmount", tr("&Amount:"));
+    sedAmountMass = new TAmountBox(this);
+    sedAmountMass->setObjectName(QStringLiteral("sedAmountMass"));
+    sedAmountMass->setToolTip(tr("Mass in g"));
+    lbAmount->setBuddy(sedAmountMass);
+    lbAmountMassUnit = makeLabel(this, "lbAmountMassUnit", tr("g"));
+    sedAmountMoles = new TAmountBox(this);
+    sedAmountMoles->setObjectName(QStringLiteral("sedAmountMoles"));
+    sedAmountMoles->setToolTip(tr("Amount in mol"));
+    sedAmountMoles->setAccessibleName(tr("Amount in mol"));
+    lbAmountMolesUnit = makeLabel(this, "lbAmountMolesUnit", tr("mol"));
+    lbFormulaUnits = makeLabel(this, "lbFormulaUnits", QString());
+    lbFormulaUnits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QDoubleSpinBox *box : {sedAmountMass, sedAmountMoles}) {
+        box->setMinimumWidth(200); // 15 digits, a point and the arrows
+        box->setEnabled(false);
+    }
     btnSave = makeButton(this, "btnSave", tr("Save..."), 4);
     btnClear = makeButton(this, "btnClear", tr("Clear"), 32);
     btnClose = makeButton(this, "btnClose", tr("Close"), 6);
@@ -179,7 +275,20 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     auto *formulaRow = new QHBoxLayout;
     formulaRow->addWidget(Label12);
     formulaRow->addWidget(Edit, 1);
+    formulaRow->addWidget(cbGroups);
     formulaRow->addWidget(btnGo);
+
+    // The amount: grams and moles side by side, the formula units under them.
+    auto *amountRow = new QGridLayout;
+    amountRow->setVerticalSpacing(2);
+    amountRow->addWidget(lbAmount, 0, 0);
+    amountRow->addWidget(sedAmountMass, 0, 1);
+    amountRow->addWidget(lbAmountMassUnit, 0, 2);
+    amountRow->addWidget(sedAmountMoles, 0, 3);
+    amountRow->addWidget(lbAmountMolesUnit, 0, 4);
+    amountRow->addWidget(lbFormulaUnits, 1, 1, 1, 5);
+    amountRow->setColumnStretch(5, 1);
+    amountRow->setColumnMinimumWidth(2, 24);
 
     auto *bottomRow = new QHBoxLayout;
     bottomRow->addWidget(Label9);
@@ -195,6 +304,8 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     main->addLayout(formulaRow);
     main->addWidget(Memo, 1);
     main->addWidget(lbResultWarning); // takes room only while shown
+    main->addWidget(tbComposition);
+    main->addLayout(amountRow);
     main->addLayout(bottomRow);
 
     Timer1 = new QTimer(this);
@@ -208,8 +319,12 @@ TMassCalcForm::TMassCalcForm(QWidget *parent) : QWidget(parent)
     connect(btnClear, &QPushButton::clicked, this, &TMassCalcForm::btnClearClick);
     connect(btnClose, &QPushButton::clicked, this, &TMassCalcForm::btnCloseClick);
     connect(Timer1, &QTimer::timeout, this, &TMassCalcForm::Timer1Timer);
+    connect(sedAmountMass, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TMassCalcForm::sedAmountMassChange);
+    connect(sedAmountMoles, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TMassCalcForm::sedAmountMolesChange);
 
-    ContentScale::fitFixedWindow(this, QSize(595, 358));
+    ContentScale::fitFixedWindow(this, kCalculatorSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -277,11 +392,91 @@ void TMassCalcForm::btnGoClick()
     const QString formula = Edit->text();
     if (formula.isEmpty())
         return;
-    const TFormulaAnalysis analysis = AnalyseFormula(formula.toUtf8(), !Memo->document()->isEmpty());
+    const QByteArray bytes = formula.toUtf8();
+    const bool reportHasLines = !Memo->document()->isEmpty();
+    QStringList lines;
+    double mass = 0.0;
+    int errors = 0;
+    QVector<TFormulaElementTotal> elements;
+    if (cbGroups->isChecked()) {
+        const TGroupedFormulaAnalysis analysis = AnalyseGroupedFormula(bytes, reportHasLines);
+        lines = analysis.Lines + GroupedFormulaSummary(analysis);
+        mass = analysis.MassTotal;
+        errors = analysis.ErrorCount;
+        elements = analysis.Elements;
+    } else {
+        const TFormulaAnalysis analysis = AnalyseFormula(bytes, reportHasLines);
+        lines = analysis.Lines + FormulaSummary(analysis);
+        mass = analysis.MassTotal;
+        errors = analysis.ErrorCount;
+        elements = FormulaElementTotals(analysis);
+    }
     // The whole analysis as one text, added in one step.
-    Memo->appendPlainText((analysis.Lines + FormulaSummary(analysis)).join(QLatin1Char('\n')));
-    Label11->setText(FloatToStr(analysis.MassTotal) + QStringLiteral(" g/mol"));
-    lbResultWarning->setVisible(analysis.ErrorCount > 0);
+    Memo->appendPlainText(lines.join(QLatin1Char('\n')));
+    Label11->setText(FloatToStr(mass) + QStringLiteral(" g/mol"));
+    lbResultWarning->setVisible(errors > 0);
+    showComposition(elements, mass);
+}
+
+void TMassCalcForm::showComposition(const QVector<TFormulaElementTotal> &elements, double molarMass)
+{
+    const QVector<TCompositionRow> rows = FormulaComposition(elements);
+    const TElement *table = ElementTable();
+    tbComposition->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const TCompositionRow &row = rows[r];
+        const TElement &element = table[row.Number - 1];
+        // Shares to two decimals: they add up to 100 within that rounding.
+        const QString texts[] = {element.ShortName.trimmed(), element.Name, QString::number(row.Count),
+                                 FloatToStr(row.Mass), FloatToStr(std::round(row.Percent * 100.0) / 100.0)};
+        for (int c = 0; c < 5; ++c) {
+            auto *item = new QTableWidgetItem(texts[c]);
+            if (c >= 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tbComposition->setItem(r, c, item);
+        }
+    }
+    FMolarMass = rows.isEmpty() || !std::isfinite(molarMass) ? 0.0 : molarMass;
+    updateAmount();
+}
+
+void TMassCalcForm::updateAmount()
+{
+    const bool haveResult = FMolarMass > 0.0;
+    sedAmountMass->setEnabled(haveResult);
+    sedAmountMoles->setEnabled(haveResult);
+    if (!haveResult) {
+        lbFormulaUnits->clear();
+        return;
+    }
+    {
+        // A mass within its box's limit is always an amount within this one.
+        const QSignalBlocker block(sedAmountMoles);
+        sedAmountMoles->setMaximum(kMaxAmountMass / FMolarMass);
+    }
+    double moles = 0.0;
+    if (FAmountFromMoles) {
+        moles = sedAmountMoles->value();
+        const QSignalBlocker block(sedAmountMass);
+        sedAmountMass->setValue(MassFromAmount(moles, FMolarMass));
+    } else {
+        moles = AmountFromMass(sedAmountMass->value(), FMolarMass);
+        const QSignalBlocker block(sedAmountMoles);
+        sedAmountMoles->setValue(moles);
+    }
+    lbFormulaUnits->setText(ustrings::rsformulaunits().arg(FloatToStr(FormulaUnits(moles))));
+}
+
+void TMassCalcForm::sedAmountMassChange()
+{
+    FAmountFromMoles = false;
+    updateAmount();
+}
+
+void TMassCalcForm::sedAmountMolesChange()
+{
+    FAmountFromMoles = true;
+    updateAmount();
 }
 
 void TMassCalcForm::btnClearClick()
@@ -290,6 +485,14 @@ void TMassCalcForm::btnClearClick()
     Edit->clear();
     Label11->clear();
     lbResultWarning->hide();
+    tbComposition->setRowCount(0);
+    for (QDoubleSpinBox *box : {sedAmountMass, sedAmountMoles}) {
+        const QSignalBlocker block(box);
+        box->setValue(0.0);
+    }
+    FAmountFromMoles = false;
+    FMolarMass = 0.0;
+    updateAmount();
 }
 
 void TMassCalcForm::btnSaveClick()

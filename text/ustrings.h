@@ -215,7 +215,7 @@ inline QString erexportread() { return tr("Unable to read the file %1: %2"); }
 inline QString erexportfile() { return tr("Unable to write the file %1: %2"); }
 
 // --- mass calculator ---
-// The report lines (up to rsfinalresult) use fixed(); the dialog texts after them tr().
+// The report lines (up to rsgrpcharge) use fixed(); the dialog texts after them tr().
 inline QString rsanalysing() { return fixed("Analysing the string \"%1\"..."); }
 inline QString rsalreadyincorporated() { return fixed("L'élément %1 a déja été incorporé ! Simplifiez votre formule..."); }
 inline QString rsmolarmassline() { return fixed("%1 %2 / Masse Molaire pour un : %3, soit : %4"); }
@@ -224,6 +224,68 @@ inline QString rscharerror() { return fixed("-- Erreur au caractère %1"); }
 inline QString rstotalitems() { return fixed("A total of %1 differents items have been found."); }
 inline QString rstotalatoms() { return fixed("A total of %1 atoms have been found."); }
 inline QString rsfinalresult() { return fixed("Résultat final : %1"); }
+// The grouped analysis's report lines (after the indent), fixed like the lines above. %1 a
+// character position.
+inline QString ergrpunknown()
+{
+    return fixed("-- Error at character %1: unknown symbol \"%2\"");
+}
+inline QString ergrpchar()
+{
+    return fixed("-- Error at character %1: unexpected character");
+}
+inline QString ergrpnumber()
+{
+    return fixed("-- Error at character %1: a number must follow a symbol, a closing bracket or a hydrate dot");
+}
+inline QString ergrpunclosed()
+{
+    return fixed("-- Error at character %1: this bracket is never closed");
+}
+inline QString ergrpunopened()
+{
+    return fixed("-- Error at character %1: this closing bracket has no opening bracket");
+}
+// %2 the position of the opening bracket.
+inline QString ergrpmismatch()
+{
+    return fixed("-- Error at character %1: this bracket does not match the one at character %2");
+}
+inline QString ergrpdotinside()
+{
+    return fixed("-- Error at character %1: a hydrate part cannot start inside brackets");
+}
+inline QString ergrpwhole()
+{
+    return fixed("-- Error at character %1: counts are whole numbers");
+}
+inline QString ergrpzero()
+{
+    return fixed("-- Error at character %1: a count is at least 1");
+}
+// %2 the most atoms of one element.
+inline QString ergrptoolarge()
+{
+    return fixed("-- Error at character %1: more than %2 atoms of one element, left out");
+}
+inline QString ergrpchargeplace()
+{
+    return fixed("-- Error at character %1: a charge can only end the formula");
+}
+inline QString ergrpchargeform()
+{
+    return fixed(
+        "-- Error at character %1: a charge is written as a sign with an optional number, as in ^2- or +");
+}
+inline QString ergrpnoelement()
+{
+    return fixed("-- Error: the formula holds no element");
+}
+// %1 the charge as typed, %2 its position.
+inline QString rsgrpcharge()
+{
+    return fixed("Charge %1 at character %2: not counted in the mass");
+}
 inline QString rsconfirmoverwrite() { return tr("Are you sure you want to overwrite %1?"); }
 inline QString ersavereport() { return tr("Unable to save the report to %1: %2"); }
 inline QString rsformulacut()
@@ -233,6 +295,11 @@ inline QString rsformulacut()
 inline QString rsformulaerrors()
 {
     return tr("formula has errors: partial mass");
+}
+// Composition table and amounts of the calculator window.
+inline QString rsformulaunits()
+{
+    return tr("%1 formula units");
 }
 
 // --- console window and memory status ---

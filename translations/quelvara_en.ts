@@ -915,6 +915,58 @@ like this:</translation>
         <source>Texte (*.txt);;Tout (*.*)</source>
         <translation>Text files (*.txt);;All files (*.*)</translation>
     </message>
+    <message>
+        <source>&amp;Groups and hydrates</source>
+        <translation>&amp;Groups and hydrates</translation>
+    </message>
+    <message>
+        <source>Read brackets with a count, hydrate parts after a dot and a charge at the end</source>
+        <translation>Read brackets with a count, hydrate parts after a dot and a charge at the end</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atoms</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Mass (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>Mass %</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Amount:</translation>
+    </message>
+    <message>
+        <source>Mass in g</source>
+        <translation>Mass in g</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Amount in mol</source>
+        <translation>Amount in mol</translation>
+    </message>
+    <message>
+        <source>mol</source>
+        <translation>mol</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsForm</name>
@@ -1866,6 +1918,10 @@ like this:</translation>
     <message>
         <source>No group (row below the table)</source>
         <translation>No group (row below the table)</translation>
+    </message>
+    <message>
+        <source>%1 formula units</source>
+        <translation>%1 formula units</translation>
     </message>
 </context>
 </TS>

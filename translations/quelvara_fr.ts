@@ -915,6 +915,58 @@ de cette façon&#xa0;:</translation>
         <source>Texte (*.txt);;Tout (*.*)</source>
         <translation>Texte (*.txt);;Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>&amp;Groups and hydrates</source>
+        <translation>&amp;Groupes et hydrates</translation>
+    </message>
+    <message>
+        <source>Read brackets with a count, hydrate parts after a dot and a charge at the end</source>
+        <translation>Lire les parenthèses et crochets suivis d&apos;un nombre, les parties d&apos;hydrate après un point et une charge en fin de formule</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atomes</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Masse (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>% en masse</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Quantité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mass in g</source>
+        <translation>Masse en g</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Amount in mol</source>
+        <translation>Quantité de matière en mol</translation>
+    </message>
+    <message>
+        <source>mol</source>
+        <translation>mol</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsForm</name>
@@ -1866,6 +1918,10 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>No group (row below the table)</source>
         <translation>Pas de groupe (ligne sous le tableau)</translation>
+    </message>
+    <message>
+        <source>%1 formula units</source>
+        <translation>%1 unités formulaires</translation>
     </message>
 </context>
 </TS>

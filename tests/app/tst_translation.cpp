@@ -15,6 +15,7 @@
 #include "data/uExport.h"
 #include "data/uFilterSet.h"
 #include "data/uIniDocument.h"
+#include "masscalc/frmMassCalculator.h"
 #include "masscalc/uFormula.h"
 #include "text/ustrings.h"
 #include "ui/frmAbout.h"
@@ -31,7 +32,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QLibraryInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -184,6 +188,11 @@ QStringList reportLines()
     for (const char *formula : {"H2O", "NaCl", "HH", "Tc2x"}) {
         const TFormulaAnalysis analysis = AnalyseFormula(QByteArray(formula), !lines.isEmpty());
         lines << analysis.Lines << FormulaSummary(analysis);
+    }
+    for (const char *formula :
+         {"CuSO4.5H2O", "CaSO4.0.5H2O", "[Cu(NH3)4)Xx^2-", "H0 3 ", "+", "(H9999)999999999999"}) {
+        const TGroupedFormulaAnalysis analysis = AnalyseGroupedFormula(QByteArray(formula), true);
+        lines << analysis.Lines << GroupedFormulaSummary(analysis);
     }
     return lines;
 }
@@ -416,6 +425,34 @@ private slots:
         QWidget sheet;
         TListPage list(nullptr, &sheet);
         QCOMPARE(list.lbSortBy->text(), sortBy);
+    }
+
+    // The calculator in French: its new controls are translated and nothing is cut off;
+    // the report stays as in English.
+    void calculatorInFrench()
+    {
+        QCOMPARE(InstallTranslators(kFrance), QStringLiteral("fr"));
+        TMassCalcForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.cbGroups->text(), QStringLiteral("&Groupes et hydrates"));
+        QCOMPARE(form.lbAmount->text(), QStringLiteral("&Quantité\u00a0:"));
+        form.cbGroups->setChecked(true);
+        form.Edit->setText(QStringLiteral("CaSO4.0.5H2O"));
+        form.btnGo->click();
+        QVERIFY(form.Memo->toPlainText().contains(
+            QStringLiteral("-- Error at character 7: counts are whole numbers")));
+        QVERIFY(form.lbFormulaUnits->text().endsWith(QStringLiteral(" unités formulaires")));
+        QCoreApplication::processEvents();
+        const QSize minimum = form.layout()->totalMinimumSize();
+        QVERIFY(minimum.width() <= form.width() && minimum.height() <= form.height());
+        for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
+        for (QLabel *l : form.findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().contains(QLatin1Char('\n')))
+                QVERIFY2(l->fontMetrics().horizontalAdvance(l->text().remove(QLatin1Char('&'))) <=
+                             l->contentsRect().width(),
+                         qPrintable(l->objectName()));
     }
 
     void englishWithoutTranslator()

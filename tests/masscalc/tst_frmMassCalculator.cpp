@@ -7,25 +7,34 @@
 #include "data/uElemListClass.h"
 #include "masscalc/frmAdd.h"
 #include "masscalc/frmMassCalculator.h"
+#include "masscalc/uFormula.h"
 #include "ui/frmListPage.h"
 #include "ui/frmTable.h"
 #include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -86,6 +95,73 @@ QStringList memoLines(const TMassCalcForm *form)
     return form->Memo->toPlainText().split(QLatin1Char('\n'));
 }
 
+// Analyses `formula` in the window as typed, with the grouped grammar on or off.
+void analyse(TMassCalcForm &form, const QString &formula, bool groups)
+{
+    form.cbGroups->setChecked(groups);
+    form.Edit->setText(formula);
+    form.btnGo->click();
+}
+
+// The composition table's rows as "symbol|name|count|mass|percent".
+QStringList compositionRows(const TMassCalcForm &form)
+{
+    QStringList rows;
+    const QTableWidget *t = form.tbComposition;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c)
+            cells << (t->item(r, c) ? t->item(r, c)->text() : QStringLiteral("<none>"));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Formulas of every kind: the plain grammar's edge cases, groups, hydrates, charges, and
+// random text over the characters either grammar knows.
+QStringList sampleFormulas()
+{
+    QStringList formulas = {"H2O",
+                            "NaCl",
+                            "CH3COOH",
+                            "Ca(OH)2",
+                            "Bx",
+                            "Kx",
+                            "H0",
+                            "C123",
+                            "Ra",
+                            "Yb",
+                            "Cn",
+                            "co",
+                            "Co",
+                            "CO",
+                            " ",
+                            "JQ",
+                            "H99",
+                            "H100",
+                            "2H",
+                            "Fe2O3",
+                            "SO4^2-",
+                            "NH4+",
+                            "[Cu(NH3)4]SO4",
+                            "CaSO4.0.5H2O",
+                            QString::fromUtf8("CuSO4·5H2O"),
+                            QString::fromUtf8("HéO"),
+                            "(H999999999)999999999"};
+    const char alphabet[] = "ABCHKNOSUYabceilnory0123456789()[].*^+- ";
+    std::mt19937 rng(42);
+    for (int i = 0; i < 300; ++i) {
+        QString f;
+        const int length = 1 + int(rng() % 24);
+        for (int k = 0; k < length; ++k)
+            f += QLatin1Char(alphabet[rng() % (sizeof alphabet - 1)]);
+        if (rng() % 5 == 0)
+            f += QString::fromUtf8("·") + QString::number(rng() % 12) + QStringLiteral("H2O");
+        formulas << f;
+    }
+    return formulas;
+}
+
 } // namespace
 
 class TestMassCalculator : public QObject
@@ -109,13 +185,14 @@ private slots:
         // Its designed size at the scale the desktop font asks for, as far as the screen
         // (800 pixels wide offscreen) allows.
         const double scale = ContentScale::scaleOf(&form);
-        QVERIFY(scale <= ContentScale::preferredScale() && scale >= 1.0);
-        QCOMPARE(form.size(), ScaledSize(QSize(595, 358), scale));
+        QVERIFY(scale <= ContentScale::preferredScale() && scale > 0.5);
+        QCOMPARE(form.size(), ScaledSize(QSize(660, 620), scale));
         QVERIFY(form.width() + 8 < form.screen()->availableGeometry().width());
         QCOMPARE(form.minimumSize(), form.maximumSize());
         for (const char *name : {"Panel1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
                                  "Label7", "Label8", "Label9", "Label11", "Label12", "Edit", "Memo", "btnGo",
-                                 "btnSave", "btnClear", "btnClose", "Timer1"})
+                                 "btnSave", "btnClear", "btnClose", "Timer1", "cbGroups", "tbComposition", "lbAmount",
+                                 "sedAmountMass", "sedAmountMoles", "lbFormulaUnits"})
             QVERIFY2(form.findChild<QObject *>(QLatin1String(name)), name);
         QCOMPARE(form.btnGo->property("tag").toInt(), 33);
         QCOMPARE(form.btnSave->property("tag").toInt(), 4);
@@ -129,6 +206,224 @@ private slots:
         QVERIFY(!form.btnGo->isEnabled());
         QVERIFY(form.findChild<QLabel *>(QStringLiteral("lbResultWarning")));
         QVERIFY(form.lbResultWarning->isHidden());
+        QCOMPARE(form.cbGroups->text(), QStringLiteral("&Groups and hydrates"));
+        QVERIFY(!form.cbGroups->isChecked());
+        QCOMPARE(form.tbComposition->rowCount(), 0);
+        QVERIFY(!form.sedAmountMass->isEnabled());
+        QVERIFY(!form.sedAmountMoles->isEnabled());
+    }
+
+    // Nothing is cut off: the layout's minimum fits in the window, every text fits in its
+    // control, and the window with its frame fits on a 1366 × 768 screen.
+    void roomForEveryControl()
+    {
+        TMassCalcForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        analyse(form, QString::fromUtf8("K4[Fe(CN)6]·3H2O"), true);
+        form.sedAmountMass->setValue(123.456);
+        form.lbResultWarning->show();
+        QCoreApplication::processEvents();
+        const QSize minimum = form.layout()->totalMinimumSize();
+        QVERIFY2(minimum.width() <= form.width() && minimum.height() <= form.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
+        QVERIFY(form.width() <= 1366 - 20 && form.height() <= 768 - 80);
+        for (QWidget *w : form.findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            QVERIFY2(
+                QRect(QPoint(0, 0), form.size()).contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())),
+                qPrintable(w->objectName()));
+            if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().contains(QLatin1Char('\n')))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))) <=
+                             label->contentsRect().width(),
+                         qPrintable(w->objectName()));
+            if (auto *check = qobject_cast<QCheckBox *>(w))
+                QVERIFY2(check->sizeHint().width() <= check->width(), qPrintable(w->objectName()));
+            if (auto *button = qobject_cast<QPushButton *>(w))
+                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(w->objectName()));
+        }
+        // Four rows of the table show without scrolling; the number boxes show their texts.
+        QVERIFY(form.tbComposition->rowCount() > 4);
+        QVERIFY(form.tbComposition->viewport()->height() >=
+                4 * form.tbComposition->verticalHeader()->defaultSectionSize());
+        QVERIFY(!form.tbComposition->horizontalScrollBar()->isVisible());
+        for (QDoubleSpinBox *box : {form.sedAmountMass, form.sedAmountMoles}) {
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) < box->width() - 20,
+                     qPrintable(box->text()));
+        }
+    }
+
+    // With the box off the window writes exactly the plain analysis's report and result;
+    // with it on, the grouped analysis's. Both keep working after switching back and forth.
+    void modesMatchTheAnalyses()
+    {
+        TMassCalcForm form;
+        form.show();
+        for (const QString &formula : sampleFormulas()) {
+            for (bool groups : {false, true}) {
+                form.btnClear->click();
+                analyse(form, formula, groups);
+                const QByteArray bytes = formula.toUtf8();
+                QStringList expected;
+                double mass = 0;
+                int errors = 0;
+                if (groups) {
+                    const TGroupedFormulaAnalysis a = AnalyseGroupedFormula(bytes, false);
+                    expected = a.Lines + GroupedFormulaSummary(a);
+                    mass = a.MassTotal;
+                    errors = a.ErrorCount;
+                } else {
+                    const TFormulaAnalysis a = AnalyseFormula(bytes, false);
+                    expected = a.Lines + FormulaSummary(a);
+                    mass = a.MassTotal;
+                    errors = a.ErrorCount;
+                }
+                QCOMPARE(memoLines(&form), expected);
+                QCOMPARE(form.Label11->text(), FloatToStr(mass) + QStringLiteral(" g/mol"));
+                QCOMPARE(form.lbResultWarning->isVisible(), errors > 0);
+            }
+        }
+    }
+
+    // Alt+G switches the grammar; the next analysis uses it.
+    void groupsBoxByKeyboard()
+    {
+        TMassCalcForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit->setFocus();
+        QTest::keyClick(form.Edit, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(form.cbGroups->isChecked()); // a mnemonic clicks after a short delay
+        form.Edit->setText(QStringLiteral("Ca(OH)2"));
+        form.btnGo->click();
+        QCOMPARE(form.Label11->text(),
+                 FloatToStr(40.078 + 2 * (15.9994 + 1.00794)) + QStringLiteral(" g/mol"));
+        QVERIFY(form.lbResultWarning->isHidden());
+        QTest::keyClick(form.Edit, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(!form.cbGroups->isChecked());
+        form.btnGo->click();
+        QCOMPARE(form.Label11->text(), FloatToStr(40.078 + 15.9994 + 1.00794) + QStringLiteral(" g/mol"));
+        QVERIFY(form.lbResultWarning->isVisible());
+    }
+
+    // The composition of the last result, in both grammars; shares to two decimals.
+    void composition_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("groups");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addRow("water") << "H2O" << false
+                               << QStringList{"H|Hydrogen|2|2.01588|11.19", "O|Oxygen|1|15.9994|88.81"};
+        QTest::addRow("repeats merged")
+            << "CH3COOH" << false
+            << QStringList{"C|Carbon|2|24.0214|40", "H|Hydrogen|4|4.03176|6.71", "O|Oxygen|2|31.9988|53.29"};
+        QTest::addRow("hydrate") << QString::fromUtf8("CuSO4·5H2O") << true
+                                 << QStringList{"Cu|Copper|1|63.546|25.45", "S|Sulfur|1|32.065|12.84",
+                                                "O|Oxygen|9|143.9946|57.67", "H|Hydrogen|10|10.0794|4.04"};
+        QTest::addRow("partial result")
+            << "Ca(OH)2" << false
+            << QStringList{"Ca|Calcium|1|40.078|70.21", "O|Oxygen|1|15.9994|28.03",
+                           "H|Hydrogen|1|1.00794|1.77"};
+        QTest::addRow("nothing recognised") << "Xx" << true << QStringList{};
+    }
+    void composition()
+    {
+        QFETCH(QString, formula);
+        QFETCH(bool, groups);
+        QFETCH(QStringList, rows);
+        TMassCalcForm form;
+        form.show();
+        analyse(form, QStringLiteral("NaCl"), false); // an earlier result is replaced
+        analyse(form, formula, groups);
+        QCOMPARE(compositionRows(form), rows);
+        double sum = 0;
+        for (int r = 0; r < form.tbComposition->rowCount(); ++r)
+            sum += form.tbComposition->item(r, 4)->text().toDouble();
+        if (!rows.isEmpty())
+            QVERIFY2(std::abs(sum - 100) <= 0.005 * rows.size(), qPrintable(FloatToStr(sum)));
+        QCOMPARE(form.sedAmountMass->isEnabled(), !rows.isEmpty());
+        QCOMPARE(form.sedAmountMoles->isEnabled(), !rows.isEmpty());
+        QCOMPARE(form.tbComposition->horizontalHeaderItem(4)->text(), QStringLiteral("Mass %"));
+    }
+
+    // A mass gives the amount and the formula units, an amount gives the mass; a new result
+    // keeps the quantity typed last and recomputes the other; "Clear" empties everything.
+    void amounts()
+    {
+        TMassCalcForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        analyse(form, QStringLiteral("H2O"), false);
+        const double water = 18.01528;
+
+        form.sedAmountMass->setFocus();
+        form.sedAmountMass->selectAll();
+        QTest::keyClicks(form.sedAmountMass, QStringLiteral("36.03056"));
+        QVERIFY(std::abs(form.sedAmountMoles->value() - 2.0) < 1e-12);
+        QCOMPARE(form.sedAmountMoles->text(), QStringLiteral("2"));
+        QCOMPARE(form.lbFormulaUnits->text(), QStringLiteral("1.204428152E24 formula units"));
+
+        // A comma reads as the decimal point.
+        form.sedAmountMass->selectAll();
+        QTest::keyClicks(form.sedAmountMass, QStringLiteral("1,5"));
+        QVERIFY(std::abs(form.sedAmountMoles->value() - 1.5 / water) < 1e-15);
+
+        form.sedAmountMoles->setFocus();
+        form.sedAmountMoles->selectAll();
+        QTest::keyClicks(form.sedAmountMoles, QStringLiteral("0.25"));
+        QVERIFY(std::abs(form.sedAmountMass->value() - 0.25 * water) < 1e-12);
+        QCOMPARE(form.sedAmountMass->text(), FloatToStr(0.25 * water));
+        QCOMPARE(form.lbFormulaUnits->text(),
+                 FloatToStr(0.25 * 6.02214076e23) + QStringLiteral(" formula units"));
+
+        // The amount was typed last: a heavier result needs more grams for it.
+        analyse(form, QString::fromUtf8("CuSO4·5H2O"), true);
+        QCOMPARE(form.sedAmountMoles->value(), 0.25);
+        QVERIFY(std::abs(form.sedAmountMass->value() -
+                         0.25 * form.Label11->text().section(' ', 0, 0).toDouble()) < 1e-9);
+
+        // The mass typed last: the amount follows the result.
+        form.sedAmountMass->setValue(10.0);
+        analyse(form, QStringLiteral("NaCl"), false);
+        QCOMPARE(form.sedAmountMass->value(), 10.0);
+        QVERIFY(std::abs(form.sedAmountMoles->value() - 10.0 / (22.98977 + 35.453)) < 1e-6);
+
+        // No result: the boxes wait, the formula units are gone.
+        analyse(form, QStringLiteral("Xx"), false);
+        QVERIFY(!form.sedAmountMass->isEnabled());
+        QVERIFY(form.lbFormulaUnits->text().isEmpty());
+
+        analyse(form, QStringLiteral("NaCl"), false);
+        QVERIFY(!form.lbFormulaUnits->text().isEmpty());
+        form.btnClear->click();
+        QCOMPARE(form.tbComposition->rowCount(), 0);
+        QCOMPARE(form.sedAmountMass->value(), 0.0);
+        QCOMPARE(form.sedAmountMoles->value(), 0.0);
+        QVERIFY(form.lbFormulaUnits->text().isEmpty());
+        QVERIFY(!form.sedAmountMass->isEnabled());
+        QVERIFY(!form.sedAmountMoles->isEnabled());
+    }
+
+    // Letters are refused by the boxes; a text that is no number yet changes nothing.
+    void amountBoxTexts()
+    {
+        TMassCalcForm form;
+        form.show();
+        analyse(form, QStringLiteral("H2O"), false);
+        form.sedAmountMass->setValue(18.01528);
+        form.sedAmountMass->setFocus();
+        form.sedAmountMass->selectAll();
+        QTest::keyClicks(form.sedAmountMass, QStringLiteral("x"));
+        QCOMPARE(form.sedAmountMass->text(), QStringLiteral("18.01528"));
+        form.sedAmountMass->selectAll();
+        QTest::keyClicks(form.sedAmountMass, QStringLiteral("2e"));
+        QCOMPARE(form.sedAmountMass->text(), QStringLiteral("2e"));
+        QTest::keyClicks(form.sedAmountMass, QStringLiteral("3"));
+        QCOMPARE(form.sedAmountMass->value(), 2000.0);
+        QVERIFY(std::abs(form.sedAmountMoles->value() - 2000.0 / 18.01528) < 1e-9);
     }
 
     void analyseAndClear()

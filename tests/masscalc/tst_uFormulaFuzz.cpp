@@ -7,6 +7,7 @@
 #include "masscalc/uFormula.h"
 
 #include <QSet>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -122,6 +123,80 @@ void checkAnalysis(const QByteArray &f, const TFormulaAnalysis &a)
     QCOMPARE(item, a.Items.size());
 }
 
+// A random well-formed formula of the grouped grammar, written out while its atoms are
+// counted: hydrate parts with multipliers, nested groups of both kinds with counts, spaces
+// and a charge now and then. `atoms` gets each element's expected total.
+class TGroupedFormulaMaker
+{
+public:
+    explicit TGroupedFormulaMaker(std::mt19937 &rng) : Rng(rng) {}
+
+    QByteArray make(std::array<qint64, ElementCount + 1> &atoms)
+    {
+        atoms.fill(0);
+        QByteArray f;
+        const int parts = 1 + int(Rng() % 3);
+        for (int p = 0; p < parts; ++p) {
+            if (p > 0)
+                f += pick({"\xc2\xb7", ".", "*", " \xc2\xb7 "});
+            qint64 multiplier = 1;
+            if (Rng() % 3 == 0) {
+                multiplier = 1 + qint64(Rng() % 12);
+                f += QByteArray::number(multiplier);
+            }
+            group(f, atoms, multiplier, 0);
+        }
+        if (Rng() % 5 == 0)
+            f += pick({"+", "-", "^2-", "^3+", "++", " ^ 2 -"});
+        return f;
+    }
+
+private:
+    QByteArray pick(std::initializer_list<const char *> options)
+    {
+        return QByteArray(options.begin()[Rng() % options.size()]);
+    }
+
+    qint64 count(QByteArray &f)
+    {
+        if (Rng() % 2)
+            return 1;
+        const qint64 n = 1 + qint64(Rng() % 150);
+        if (Rng() % 6 == 0)
+            f += ' ';
+        f += QByteArray::number(n);
+        return n;
+    }
+
+    // The items of one group; depth stays small (the recursion is the test's, not the parser's).
+    void group(QByteArray &f, std::array<qint64, ElementCount + 1> &atoms, qint64 multiplier, int depth)
+    {
+        const int items = 1 + int(Rng() % 4);
+        for (int i = 0; i < items; ++i) {
+            if (depth < 5 && Rng() % 4 == 0) {
+                const bool square = Rng() % 2;
+                QByteArray inner;
+                std::array<qint64, ElementCount + 1> innerAtoms{};
+                group(inner, innerAtoms, 1, depth + 1);
+                f += square ? '[' : '(';
+                f += inner;
+                f += square ? ']' : ')';
+                const qint64 n = count(f);
+                for (int e = 1; e <= ElementCount; ++e)
+                    atoms[size_t(e)] += innerAtoms[size_t(e)] * n * multiplier;
+            } else {
+                const int number = 1 + int(Rng() % ElementCount);
+                f += ElementTable()[number - 1].ShortName.trimmed().toLatin1();
+                atoms[size_t(number)] += count(f) * multiplier;
+            }
+            if (Rng() % 8 == 0)
+                f += ' ';
+        }
+    }
+
+    std::mt19937 &Rng;
+};
+
 } // namespace
 
 class TestFormulaFuzz : public QObject
@@ -143,6 +218,66 @@ private slots:
                 unseparated.Lines.removeFirst();
             }
             checkAnalysis(f, unseparated);
+            if (QTest::currentTestFailed()) {
+                qWarning("failing formula (hex): %s", f.toHex().constData());
+                return;
+            }
+        }
+    }
+
+    // Well-formed grouped formulas against the counts their maker expects.
+    void groupedFormulas()
+    {
+        std::mt19937 rng(19u);
+        TGroupedFormulaMaker maker(rng);
+        std::array<qint64, ElementCount + 1> atoms{};
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray f = maker.make(atoms);
+            const TGroupedFormulaAnalysis a = AnalyseGroupedFormula(f, false);
+            QVERIFY2(a.ErrorCount == 0, f.constData());
+            std::array<qint64, ElementCount + 1> got{};
+            double mass = 0.0;
+            qint64 total = 0;
+            for (const TFormulaElementTotal &e : a.Elements) {
+                QVERIFY2(got[size_t(e.Number)] == 0, f.constData()); // each element once
+                got[size_t(e.Number)] = e.Count;
+                mass += e.Mass;
+                total += e.Count;
+            }
+            for (int e = 1; e <= ElementCount; ++e)
+                QVERIFY2(got[size_t(e)] == atoms[size_t(e)],
+                         qPrintable(QStringLiteral("%1: element %2").arg(QString::fromUtf8(f)).arg(e)));
+            QCOMPARE(a.MassTotal, mass);
+            QCOMPARE(a.AtomTotal, total);
+        }
+    }
+
+    // Arbitrary bytes through the grouped grammar: every line accounted for, totals that
+    // hold together, nothing beyond the limits.
+    void groupedRandomBytes()
+    {
+        std::mt19937 rng(4u);
+        for (int i = 0; i < 3000; ++i) {
+            const int length = (i % 100 == 99) ? 1000 + int(rng() % 19000) : int(rng() % 300);
+            QByteArray f = randomFormula(rng, length, i % 3);
+            for (int k = 0; k < f.size(); k += 1 + int(rng() % 7))
+                if (rng() % 3 == 0)
+                    f[k] = "()[].*^+- "[rng() % 10];
+            const TGroupedFormulaAnalysis a = AnalyseGroupedFormula(f, false);
+            QCOMPARE(a.Lines.size(), 1 + a.ErrorCount + a.ChargeCount + a.Elements.size());
+            double mass = 0.0;
+            qint64 total = 0;
+            QSet<int> seen;
+            for (const TFormulaElementTotal &e : a.Elements) {
+                QVERIFY(e.Number >= 1 && e.Number <= ElementCount && !seen.contains(e.Number));
+                seen.insert(e.Number);
+                QVERIFY(e.Count >= 1 && e.Count <= MaxFormulaAtoms);
+                QCOMPARE(e.Mass, double(e.Count) * ElementTable()[e.Number - 1].Mass);
+                mass += e.Mass;
+                total += e.Count;
+            }
+            QCOMPARE(a.MassTotal, mass);
+            QCOMPARE(a.AtomTotal, total);
             if (QTest::currentTestFailed()) {
                 qWarning("failing formula (hex): %s", f.toHex().constData());
                 return;
