@@ -88,5 +88,6 @@ for lang in C.UTF-8 fr_FR.UTF-8; do
     logged "Installed pictures path is: $root/usr/bin/../share/quelvara/pics/" "$log"
 done
 logged "Translation is: :/translations/quelvara_fr.qm" "$work/log-fr_FR.UTF-8"
-if grep -q 'Translation is:' "$work/log-C.UTF-8"; then fail "C.UTF-8: a translation was installed"; fi
+# Any other language gets the English texts, from the English translation.
+logged "Translation is: :/translations/quelvara_en.qm" "$work/log-C.UTF-8"
 echo "-- unpacked package: prefix, manual, French translation and pictures found; SIGTERM ends with 0"
