@@ -312,7 +312,8 @@ private:
     // The cells of a grid (their lines, in the cell's font) and the captions of its rows.
     void checkTableItems(QTableWidget *table)
     {
-        const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int margin =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
         const int grid = table->showGrid() ? 1 : 0;
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c) {
