@@ -624,7 +624,8 @@ void TListPage::SelectSymbol(const QString &symbol)
         if (lvList->topLevelItem(i)->text(1) == symbol)
             match = lvList->topLevelItem(i);
     if (match) {
-        lvList->setCurrentItem(match);
+        // One row, whatever modifier keys are held.
+        lvList->setCurrentItem(match, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         lvList->scrollToItem(match);
     } else {
         lvList->clearSelection();
@@ -862,7 +863,8 @@ void TListPage::lvListKeyUp(QObject *sender, int key, Qt::KeyboardModifiers)
             QTreeWidgetItem *item = lvList->topLevelItem((start + j) % count);
             const QString symbol = item->text(1);
             if (!symbol.isEmpty() && symbol.at(0).unicode() == key) {
-                lvList->setCurrentItem(item);
+                lvList->setCurrentItem(item, 0,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 lvList->scrollToItem(item);
                 break;
             }

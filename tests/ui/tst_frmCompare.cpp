@@ -315,6 +315,23 @@ private slots:
         QCOMPARE(windows, 1);
     }
 
+    // Opening an element from the table selects that one row, even while Ctrl is held (a
+    // selection made without an event follows the keyboard's modifiers otherwise).
+    void selectSymbolSelectsOneRow()
+    {
+        showPage();
+        clickRow(QStringLiteral("Na"));
+        clickRow(QStringLiteral("K"), Qt::ControlModifier);
+        QTest::keyPress(FPage->lvList, Qt::Key_Control, Qt::ControlModifier);
+        FPage->SelectSymbol(QStringLiteral("Fe"));
+        QCOMPARE(selectedSymbols(FPage->lvList), split("Fe"));
+        // A letter search also leaves one row.
+        FPage->lvListKeyUp(FPage->lvList, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(selectedSymbols(FPage->lvList), split("Co"));
+        QTest::keyRelease(FPage->lvList, Qt::Key_Control);
+        QCOMPARE(selectedSymbols(FPage->lvList), split("Co"));
+    }
+
     // A new sort refills the list: the comparison needs a new selection.
     void refillDisablesCompare()
     {
