@@ -340,6 +340,9 @@ private slots:
         clickRow(QStringLiteral("K"), Qt::ControlModifier);
         QVERIFY(FPage->btnCompare->isEnabled());
         FPage->cbxSort->setCurrentIndex(1);
+        // The element the details show stays selected, alone.
+        QCOMPARE(selectedSymbols(FPage->lvList), split("K"));
+        QCOMPARE(FPage->lbName->text(), QStringLiteral("Potassium"));
         QVERIFY(!FPage->btnCompare->isEnabled());
         QVERIFY(!FPage->mnuCompare->isEnabled());
     }
