@@ -2,10 +2,13 @@
 #include "testmain.h"
 
 #include "base/uDebug.h"
+#include "base/uScreenFit.h"
 #include "data/uCompare.h"
 #include "data/uElemListClass.h"
 #include "ui/frmCompare.h"
 #include "ui/frmListPage.h"
+#include "ui/frmTable.h"
+#include "ui/uContentScale.h"
 #include "ui/uPanel.h"
 
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <memory>
@@ -345,6 +349,32 @@ private slots:
         QCOMPARE(FPage->lbName->text(), QStringLiteral("Potassium"));
         QVERIFY(!FPage->btnCompare->isEnabled());
         QVERIFY(!FPage->mnuCompare->isEnabled());
+    }
+
+    // In the main window the button scales with the page, beside Add..., and compares the
+    // elements chosen there.
+    void inTheMainWindow()
+    {
+        std::unique_ptr<TTableForm> form = testsupport::openMainWindow(0);
+        QVERIFY(form);
+        TListPage *list = form->listPage();
+        form->PageControl1->setCurrentWidget(form->tsList);
+        QCoreApplication::processEvents();
+        const double scale = ContentScale::scaleOf(list->btnCompare);
+        QCOMPARE(ContentScale::designRect(list->btnCompare), QRect(140, 486, 124, 32));
+        QCOMPARE(list->btnCompare->geometry(), ScaledRect(QRect(140, 486, 124, 32), scale));
+        QCOMPARE(list->btnAdd->geometry(), ScaledRect(QRect(8, 486, 124, 32), scale));
+        QVERIFY(form->tsList->rect().contains(list->btnCompare->geometry()));
+        form->pnElmClick(form->elementCell(26));
+        QTreeWidget *lv = list->lvList;
+        QTreeWidgetItem *co = lv->topLevelItem(rowOf(lv, QStringLiteral("Co")));
+        lv->scrollToItem(co);
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          lv->visualItemRect(co).center());
+        QCOMPARE(selectedSymbols(lv), split("Fe,Co"));
+        list->btnCompare->click();
+        QVERIFY(CompareForm && CompareForm->isVisible());
+        QCOMPARE(headerTexts(CompareForm->tvCompare), split("Fe,Co"));
     }
 
     // Refused sets leave the window as it was.
