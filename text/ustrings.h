@@ -337,4 +337,9 @@ inline QString rsdbexportcaption() { return tr("Export elements as CSV"); }
 inline QString rscsvfiles() { return tr("CSV files (*.csv);;All files (*)"); }
 inline QString erdbexport() { return tr("Unable to write %1: %2"); }
 
+// --- comparison of elements ---
+inline QString rscompareatomicnumber() { return tr("Atomic number"); }
+// Read by assistive tools for the marked cell of a row.
+inline QString rscomparehighest() { return tr("Highest value of the compared elements"); }
+
 } // namespace ustrings

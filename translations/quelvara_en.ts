@@ -314,6 +314,21 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
     </message>
 </context>
 <context>
+    <name>TCompareForm</name>
+    <message>
+        <source>Compare elements</source>
+        <translation>Compare elements</translation>
+    </message>
+    <message>
+        <source>%1 and bold: the highest value of a row. Unknown values are not compared.</source>
+        <translation>%1 and bold: the highest value of a row. Unknown values are not compared.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TConsoleForm</name>
     <message>
         <source>Save...</source>
@@ -842,6 +857,14 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
     <message>
         <source>Half-life</source>
         <translation>Half-life</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Compare two to four selected elements (Ctrl+click or Shift+click to select them)</source>
+        <translation>Compare two to four selected elements (Ctrl+click or Shift+click to select them)</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1945,14 @@ like this:</translation>
     <message>
         <source>%1 formula units</source>
         <translation>%1 formula units</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atomic number</translation>
+    </message>
+    <message>
+        <source>Highest value of the compared elements</source>
+        <translation>Highest value of the compared elements</translation>
     </message>
 </context>
 </TS>

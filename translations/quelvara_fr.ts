@@ -314,6 +314,21 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     </message>
 </context>
 <context>
+    <name>TCompareForm</name>
+    <message>
+        <source>Compare elements</source>
+        <translation>Comparer des éléments</translation>
+    </message>
+    <message>
+        <source>%1 and bold: the highest value of a row. Unknown values are not compared.</source>
+        <translation>%1 et gras&#xa0;: la valeur la plus élevée d’une ligne. Les valeurs inconnues ne sont pas comparées.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TConsoleForm</name>
     <message>
         <source>Save...</source>
@@ -842,6 +857,14 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
     <message>
         <source>Half-life</source>
         <translation>Demi-vie</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Compare two to four selected elements (Ctrl+click or Shift+click to select them)</source>
+        <translation>Comparer deux à quatre éléments sélectionnés (Ctrl+clic ou Maj+clic pour les sélectionner)</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1945,14 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>%1 formula units</source>
         <translation>%1 unités formulaires</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>Highest value of the compared elements</source>
+        <translation>Valeur la plus élevée des éléments comparés</translation>
     </message>
 </context>
 </TS>

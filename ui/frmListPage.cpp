@@ -11,6 +11,7 @@
 #include "data/uProperties.h"
 #include "masscalc/frmAdd.h"
 #include "text/ustrings.h"
+#include "ui/frmCompare.h"
 #include "ui/frmTable.h"
 #include "ui/uDialogs.h"
 #include "ui/uElecDistClass.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -128,6 +130,7 @@ TListPage::TListPage(TTableForm *form, QWidget *page)
     buildPages();
     buildOptions();
     buildTile();
+    buildCompare();
 }
 
 TListPage::~TListPage() = default;
@@ -156,7 +159,8 @@ void TListPage::buildList()
     lvList->setUniformRowHeights(true);
     lvList->setAllColumnsShowFocus(true);
     lvList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows for a comparison; the details show the current row (shownItem).
+    lvList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The selection stays visible when the list loses the focus.
     QPalette pal = lvList->palette();
@@ -170,7 +174,7 @@ void TListPage::buildList()
     btnAdd = new QPushButton(tr("Add..."), FPage);
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
     btnAdd->setProperty("tag", 36);
-    btnAdd->setGeometry(8, 486, 256, 32);
+    btnAdd->setGeometry(8, 486, 124, 32); // beside btnCompare
     btnAdd->setEnabled(false);
     connect(btnAdd, &QPushButton::clicked, this, &TListPage::btnAddClick);
 }
@@ -602,8 +606,8 @@ void TListPage::rbSortFirstChange()
 
 void TListPage::refillKeepingSelection()
 {
-    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
-    const QString symbol = selected.isEmpty() ? QString() : selected.first()->text(1);
+    const QTreeWidgetItem *shown = shownItem();
+    const QString symbol = shown ? shown->text(1) : QString();
     FillList();
     lvList->scrollToTop();
     if (symbol.isEmpty())
@@ -620,7 +624,8 @@ void TListPage::SelectSymbol(const QString &symbol)
         if (lvList->topLevelItem(i)->text(1) == symbol)
             match = lvList->topLevelItem(i);
     if (match) {
-        lvList->setCurrentItem(match);
+        // One row, whatever modifier keys are held.
+        lvList->setCurrentItem(match, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         lvList->scrollToItem(match);
     } else {
         lvList->clearSelection();
@@ -672,7 +677,7 @@ void TListPage::lbListClick(QObject *)
     btnWikipedia->setEnabled(true);
     setDblClickActive(true);
 
-    QTreeWidgetItem *item = selected.first();
+    QTreeWidgetItem *item = shownItem();
     const QString caption = item->text(0);
     int number = 0;
     for (int n = 1; n <= ElementCount && !number; ++n)
@@ -858,7 +863,8 @@ void TListPage::lvListKeyUp(QObject *sender, int key, Qt::KeyboardModifiers)
             QTreeWidgetItem *item = lvList->topLevelItem((start + j) % count);
             const QString symbol = item->text(1);
             if (!symbol.isEmpty() && symbol.at(0).unicode() == key) {
-                lvList->setCurrentItem(item);
+                lvList->setCurrentItem(item, 0,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                 lvList->scrollToItem(item);
                 break;
             }
@@ -875,20 +881,79 @@ void TListPage::lbListDblClick()
 
 void TListPage::btnAddClick()
 {
-    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
-    if (selected.isEmpty())
+    const QTreeWidgetItem *shown = shownItem();
+    if (!shown)
         return;
-    ShowAddForm(dialogParent(), selected.first()->text(1), lbName->text());
+    ShowAddForm(dialogParent(), shown->text(1), lbName->text());
 }
 
 void TListPage::btnWikipediaClick()
 {
-    const QList<QTreeWidgetItem *> selected = lvList->selectedItems();
-    if (selected.isEmpty())
+    QTreeWidgetItem *shown = shownItem();
+    if (!shown)
         return;
-    const int number = ElementIndexOfRow(lvList, lvList->indexOfTopLevelItem(selected.first()));
+    const int number = ElementIndexOfRow(lvList, lvList->indexOfTopLevelItem(shown));
     if (!number)
         return;
     if (!OpenWebPage(ElemList->Elements[number].Wikipedia))
         Dialogs::error(dialogParent(), ustrings::rsError(), ustrings::eropenurl());
+}
+
+// --- comparison ---
+
+void TListPage::buildCompare()
+{
+    btnCompare = new QPushButton(tr("Compare"), FPage);
+    btnCompare->setObjectName(QStringLiteral("btnCompare"));
+    btnCompare->setGeometry(140, 486, 124, 32);
+    btnCompare->setToolTip(
+        tr("Compare two to four selected elements (Ctrl+click or Shift+click to select them)"));
+    btnCompare->setEnabled(false);
+    connect(btnCompare, &QPushButton::clicked, this, &TListPage::btnCompareClick);
+    QWidget::setTabOrder(btnAdd, btnCompare); // list, Add, Compare
+
+    pmList = new QMenu(lvList);
+    pmList->setObjectName(QStringLiteral("pmList"));
+    mnuCompare = pmList->addAction(tr("Compare"));
+    mnuCompare->setObjectName(QStringLiteral("mnuCompare"));
+    mnuCompare->setEnabled(false);
+    connect(mnuCompare, &QAction::triggered, this, &TListPage::btnCompareClick);
+    lvList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { pmList->popup(lvList->viewport()->mapToGlobal(pos)); });
+    connect(lvList, &QTreeWidget::itemSelectionChanged, this, &TListPage::updateCompare);
+}
+
+void TListPage::updateCompare()
+{
+    const bool can = CanCompare(lvList->selectedItems().size());
+    btnCompare->setEnabled(can);
+    mnuCompare->setEnabled(can);
+}
+
+QTreeWidgetItem *TListPage::shownItem() const
+{
+    QTreeWidgetItem *current = lvList->currentItem();
+    if (current && current->isSelected())
+        return current;
+    for (int row = 0; row < lvList->topLevelItemCount(); ++row)
+        if (lvList->topLevelItem(row)->isSelected())
+            return lvList->topLevelItem(row);
+    return nullptr;
+}
+
+QVector<int> TListPage::SelectedNumbers() const
+{
+    QVector<int> numbers;
+    for (int row = 0; row < lvList->topLevelItemCount(); ++row)
+        if (lvList->topLevelItem(row)->isSelected())
+            numbers << ElementIndexOfRow(lvList, row);
+    return numbers;
+}
+
+void TListPage::btnCompareClick()
+{
+    const QVector<int> numbers = SelectedNumbers();
+    if (CanCompare(numbers.size()))
+        ShowCompare(numbers);
 }

@@ -15,12 +15,15 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QHeaderView;
+class QAction;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 class TElecDistDisplay;
 class TElemList;
@@ -56,6 +59,14 @@ public:
     // The list and its buttons.
     QTreeWidget *lvList = nullptr;
     QPushButton *btnAdd = nullptr;
+
+    // Comparison: the list takes several rows (Ctrl+click, Shift+click, Ctrl+Space,
+    // Shift+arrows); the button and the list's context menu compare two to four of them.
+    QPushButton *btnCompare = nullptr;
+    QMenu *pmList = nullptr;
+    QAction *mnuCompare = nullptr;
+    // The atomic numbers of the selected rows, from the top of the list down.
+    QVector<int> SelectedNumbers() const;
 
     // "List options".
     QGroupBox *gbListOptions = nullptr;
@@ -135,6 +146,7 @@ public slots:
     void lvListKeyUp(QObject *sender, int key, Qt::KeyboardModifiers shift);
     void btnWikipediaClick();
     void btnAddClick();
+    void btnCompareClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -149,6 +161,11 @@ private:
     void buildHistory();
     void buildAspectUse();
     void buildTile();
+    void buildCompare();
+    void updateCompare();
+    // The row the details show: the current row when it is selected, else the topmost
+    // selected row; null when none is selected.
+    QTreeWidgetItem *shownItem() const;
     // Fills the list in the new order, then selects the element selected before, shown in
     // view; with none selected the list starts at its first row.
     void refillKeepingSelection();

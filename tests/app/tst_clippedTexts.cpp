@@ -12,6 +12,7 @@
 #include "masscalc/frmAdd.h"
 #include "masscalc/frmMassCalculator.h"
 #include "ui/frmAbout.h"
+#include "ui/frmCompare.h"
 #include "ui/frmConsole.h"
 #include "ui/frmDiscovererList.h"
 #include "ui/frmListPage.h"
@@ -133,6 +134,8 @@ public:
                 checkHeader(header);
             else if (auto *list = qobject_cast<QListWidget *>(w))
                 checkListItems(list);
+            else if (auto *table = qobject_cast<QTableWidget *>(w))
+                checkTableItems(table);
         }
     }
 
@@ -306,6 +309,44 @@ private:
         }
     }
 
+    // The cells of a grid (their lines, in the cell's font) and the captions of its rows.
+    void checkTableItems(QTableWidget *table)
+    {
+        const int margin =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int grid = table->showGrid() ? 1 : 0;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem *item = table->item(r, c);
+                if (!item || table->isRowHidden(r) || table->isColumnHidden(c))
+                    continue;
+                const QFontMetrics fm(item->font());
+                ++Checked;
+                const int needs = widest(fm, item->text()) + margin;
+                if (needs > table->columnWidth(c) - grid)
+                    fail(table, QStringLiteral("cell %1,%2").arg(r).arg(c), item->text(), needs,
+                         table->columnWidth(c) - grid);
+                const int high = (item->text().count(QLatin1Char('\n')) + 1) * fm.height();
+                if (high > table->rowHeight(r) - grid)
+                    fail(table, QStringLiteral("cell %1,%2 height").arg(r).arg(c), item->text(), high,
+                         table->rowHeight(r) - grid);
+            }
+        QHeaderView *rows = table->verticalHeader();
+        if (rows->isHidden())
+            return;
+        const QFontMetrics fm(rows->font());
+        const int headerMargin = 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem *item = table->verticalHeaderItem(r);
+            if (!item)
+                continue;
+            ++Checked;
+            const int needs = fm.horizontalAdvance(item->text()) + headerMargin;
+            if (needs > rows->width())
+                fail(rows, QStringLiteral("row %1").arg(r), item->text(), needs, rows->width());
+        }
+    }
+
     QString FWhere;
 };
 
@@ -432,6 +473,13 @@ int runChild(int argc, char **argv)
         checked += walker.Checked;
     }
     delete DiscovererListForm;
+    // The comparison with the longest texts: discoverers, configurations, words for
+    // values that do not apply.
+    if (ShowCompare({97, 85, 2, 96}))
+        walkWindow(CompareForm, failures, checked, where);
+    else
+        failures << where + QStringLiteral(": the comparison window was not made");
+    delete CompareForm;
     delete MassCalculator();
     failures.removeDuplicates();
     for (const QString &f : failures)

@@ -129,7 +129,8 @@ private slots:
         QVERIFY(lv->columnWidth(0) > 50);
         QCOMPARE(lv->columnWidth(1), std::max(50, fm.horizontalAdvance("Symbol") + 2 * margin + 2));
         QCOMPARE(lv->columnWidth(2), 135);
-        QCOMPARE(lv->selectionMode(), QAbstractItemView::SingleSelection);
+        // Several rows for a comparison; a plain click or arrow key still selects one.
+        QCOMPARE(lv->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(lv->selectionBehavior(), QAbstractItemView::SelectRows);
         QVERIFY(!lv->isSortingEnabled());
         QCOMPARE(lv->topLevelItemCount(), 112);
