@@ -14,7 +14,7 @@
 #include "ui/frmTable.h"
 #include "ui/uDialogs.h"
 #include "ui/uElecDistClass.h"
-#include "ui/uPanel.h"
+#include "ui/uElementTile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -405,38 +405,12 @@ void TListPage::buildAspectUse()
 
 void TListPage::buildTile()
 {
-    pnSelected = new TPanel(FPage, QStringLiteral("pnSelected"));
-    pnSelected->setGeometry(870, 8, 130, 120);
-    pnSelected->setCaption(QStringLiteral("XX"));
-    QFont f = pnSelected->font();
-    f.setBold(true);
-    f.setPixelSize(18);
-    pnSelected->setFont(f);
+    pnSelected = new TElementTile(FPage, QStringLiteral("pnSelected"), QStringLiteral("1"));
+    pnSelected->move(870, 8);
     pnSelected->hide();
-
-    auto label = [&](const char *name, const QString &text, int x, int y) {
-        auto *l = new QLabel(text, pnSelected);
-        l->setObjectName(QLatin1String(name));
-        // The normal font, not the tile's large bold one.
-        QFont normal = l->font();
-        normal.setBold(false);
-        normal.setPixelSize(12);
-        l->setFont(normal);
-        l->adjustSize();
-        l->move(x, y);
-        return l;
-    };
-    // Fixed boxes as high as their line, as on the table's hover tile: the name up to the
-    // tile's right edge, the number and the mass right-aligned up to x = 47 and x = 109, so
-    // that a new text needs no new place (and the boxes scale with the page).
-    lbPName1 = label("lbPName1", QStringLiteral("(...)"), 7, 7);
-    lbPName1->resize(pnSelected->width() - lbPName1->x(), lbPName1->height());
-    lbPAtNum1 = label("lbPAtNum1", QStringLiteral("0"), 0, 66);
-    lbPAtNum1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPAtNum1->setGeometry(0, 66, 47, lbPAtNum1->height());
-    lbPMass1 = label("lbPMass1", QStringLiteral("0 U"), 0, 99);
-    lbPMass1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPMass1->setGeometry(0, 99, 109, lbPMass1->height());
+    lbPName1 = pnSelected->nameLabel();
+    lbPAtNum1 = pnSelected->numberLabel();
+    lbPMass1 = pnSelected->massLabel();
 
     btnWikipedia = new QPushButton(tr("Wikipedia"), FPage);
     btnWikipedia->setObjectName(QStringLiteral("btnWikipedia"));
@@ -698,19 +672,9 @@ void TListPage::lbListClick(QObject *)
 
 void TListPage::showTile(const TElement &e)
 {
-    if (TBlocColors::IsBloc(e.Bloc)) {
-        const QColor fg = BlocColorFG[e.Bloc];
-        pnSelected->setColors(BlocColorBG[e.Bloc], fg);
-        for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1}) {
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, fg);
-            l->setPalette(pal);
-        }
-    }
-    lbPName1->setText(e.Name);
-    lbPAtNum1->setText(QString::number(e.Number));
-    pnSelected->setCaption(e.ShortName);
-    lbPMass1->setText(PropertyTextWithUnit(e, prMass));
+    if (TBlocColors::IsBloc(e.Bloc))
+        pnSelected->showColors(BlocColorBG[e.Bloc], BlocColorFG[e.Bloc]);
+    pnSelected->showElement(e);
 }
 
 void TListPage::showGlobalInfo(const TElement &e)

@@ -2,6 +2,8 @@
 // The "List" tab: the element list in the element list's sort order, its sort and filter
 // options, and the description of the selected element on five pages with a summary tile
 // and the encyclopedia button.
+#include "ui/uElementTile.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPixmap>
@@ -24,7 +26,6 @@ class QTreeWidget;
 class QWidget;
 class TElecDistDisplay;
 class TElemList;
-class TPanel;
 class TTableForm;
 struct TElement;
 
@@ -116,7 +117,7 @@ public:
     QPlainTextEdit *mmUse = nullptr;
 
     // Summary tile and encyclopedia button.
-    TPanel *pnSelected = nullptr;
+    TElementTile *pnSelected = nullptr;
     QLabel *lbPName1 = nullptr;
     QLabel *lbPAtNum1 = nullptr;
     QLabel *lbPMass1 = nullptr;

@@ -30,6 +30,7 @@
 #include "ui/uButtonGlyphs.h"
 #include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
+#include "ui/uElementTile.h"
 #include "ui/uMenuIcons.h"
 #include "ui/uPanel.h"
 
@@ -221,33 +222,12 @@ void TTableForm::buildTableTab()
         connect(header, &TPanel::clicked, this, &TTableForm::pnElmClick);
     }
 
-    pnHighlight = addPanel(QStringLiteral("pnHighlight"), QStringLiteral("XX"), 151, 43, 130, 120);
-    QFont tileFont = pnHighlight->font();
-    tileFont.setBold(true);
-    tileFont.setPixelSize(18);
-    pnHighlight->setFont(tileFont);
-    auto tileLabel = [this](const char *name, const QString &caption, int x, int y) {
-        auto *label = new QLabel(caption, pnHighlight);
-        label->setObjectName(QLatin1String(name));
-        QFont font = label->font();
-        font.setBold(false);
-        font.setPixelSize(12);
-        label->setFont(font);
-        label->move(x, y);
-        label->adjustSize();
-        return label;
-    };
-    // Fixed boxes as high as their line: the name from its left edge to the tile's right,
-    // the number and the mass right-aligned up to x = 47 and x = 109. A new text then needs
-    // no new size or place.
-    lbPName = tileLabel("lbPName", QStringLiteral("(...)"), 7, 7);
-    lbPName->resize(pnHighlight->width() - lbPName->x(), lbPName->height());
-    lbPAtNum = tileLabel("lbPAtNum", QStringLiteral("0"), 0, 66);
-    lbPAtNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPAtNum->setGeometry(0, 66, 47, lbPAtNum->height());
-    lbPMass = tileLabel("lbPMass", QStringLiteral("0 U"), 0, 99);
-    lbPMass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPMass->setGeometry(0, 99, 109, lbPMass->height());
+    pnHighlight = new TElementTile(tsTable, QStringLiteral("pnHighlight"), QString());
+    pnHighlight->move(151, 43);
+    FTablePanels.append(pnHighlight);
+    lbPName = pnHighlight->nameLabel();
+    lbPAtNum = pnHighlight->numberLabel();
+    lbPMass = pnHighlight->massLabel();
 
     lbContextInfo = new QLabel(tsTable);
     lbContextInfo->setObjectName(QStringLiteral("lbContextInfo"));
@@ -353,8 +333,6 @@ void TTableForm::buildMenu()
 void TTableForm::FormCreate()
 {
     FLegendForm = nullptr;
-
-    pnHighlight->setAutoFillBackground(true);
 
     DebugLog(QStringLiteral("Initializing table..."), vlLow);
     if (ElemList) {
@@ -516,11 +494,7 @@ void TTableForm::applyContentScale()
 
 void TTableForm::makeListPage()
 {
-    FListPage = new TListPage(this, tsList);
-    if (QWidget *selected = tsList->findChild<QWidget *>(QStringLiteral("pnSelected"))) {
-        selected->hide();
-        selected->setAutoFillBackground(true);
-    }
+    FListPage = new TListPage(this, tsList); // its summary tile stays hidden until an element is shown
     connect(FListPage->cbListApplyFilter, &QCheckBox::toggled, this, &TTableForm::cbListApplyFilterChange);
     DebugLog(QStringLiteral("Filling list..."), vlLow);
     FListPage->FillList();
@@ -817,21 +791,6 @@ const TElement *TTableForm::cellElement(const TPanel *cell) const
                                                              : nullptr;
 }
 
-void TTableForm::showTileColors(const TPanel *cell)
-{
-    const QColor text = cell->fontColor();
-    if (pnHighlight->color() != cell->color() || pnHighlight->fontColor() != text)
-        pnHighlight->setColors(cell->color(), text);
-    for (QWidget *w : {static_cast<QWidget *>(lbPMass), static_cast<QWidget *>(lbPAtNum),
-                       static_cast<QWidget *>(lbPName)}) {
-        if (w->palette().color(QPalette::WindowText) == text)
-            continue;
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::WindowText, text);
-        w->setPalette(pal);
-    }
-}
-
 void TTableForm::showContextLine(const TElement &element)
 {
     const int layout = layoutIndex();
@@ -863,7 +822,7 @@ void TTableForm::refreshHoverTile()
         tsTableMouseMove(tsTable, Qt::NoModifier, 0, 0);
         return;
     }
-    showTileColors(cell);
+    pnHighlight->showColors(cell->color(), cell->fontColor());
     if (const TElement *element = cellElement(cell))
         showContextLine(*element);
 }
@@ -900,14 +859,12 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
 
     FLastHovered = cell;
     pnHighlight->setCaption(cell->caption());
-    showTileColors(cell);
+    pnHighlight->showColors(cell->color(), cell->fontColor());
 
     const TElement *element = cellElement(cell);
     if (!element)
         return;
-    lbPName->setText(element->Name);
-    lbPAtNum->setText(QString::number(element->Number));
-    lbPMass->setText(PropertyTextWithUnit(*element, prMass));
+    pnHighlight->showElement(*element);
     showContextLine(*element);
 
     showPicture(GetPicturePath(element->ShortName));

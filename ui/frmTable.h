@@ -4,6 +4,8 @@
 // objects (TListPage, TElemDBPage, TChartPage, TFilterPage). A page and its controls are
 // made the first time its tab is shown or the page is asked for, so start-up only builds
 // the table tab.
+#include "ui/uElementTile.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -83,7 +85,7 @@ public:
     QWidget *TabSheet2 = nullptr; // "Filters"
 
     // --- table tab ---
-    TPanel *pnHighlight = nullptr;
+    TElementTile *pnHighlight = nullptr; // the hover tile
     QLabel *lbPName = nullptr;
     QLabel *lbPAtNum = nullptr;
     QLabel *lbPMass = nullptr;
@@ -170,9 +172,7 @@ private:
     bool dockLegend(QWidget *legend);
     // The element of a cell, nullptr for a panel without one.
     const TElement *cellElement(const TPanel *cell) const;
-    // The hover tile's colours from `cell`, and the context line for `element` in the
-    // chosen layout.
-    void showTileColors(const TPanel *cell);
+    // The context line for `element` in the chosen layout.
     void showContextLine(const TElement &element);
     // After the layout, the colours or the filters changed: the tile shows the hovered cell
     // as it is now, or disappears with its cell when a filter hid it.
