@@ -1,17 +1,11 @@
 #include "ui/frmFilterPage.h"
 
-#include "ui/frmElemDBPage.h"
-
 #include "base/uDebug.h"
 #include "base/uFormat.h"
 #include "data/uFilterSet.h"
 #include "data/uProperties.h"
 #include "text/ustrings.h"
-#include "ui/frmChartPage.h"
-#include "ui/frmListPage.h"
-#include "ui/frmTable.h"
 #include "ui/uDialogs.h"
-#include "ui/uPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,7 +44,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
 
 } // namespace
 
-TFilterPage::TFilterPage(TTableForm *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
+TFilterPage::TFilterPage(QWidget *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
 {
     setObjectName(QStringLiteral("FilterPage"));
     // Sized in pixels like the other fixed-layout tabs, so that captions fit whatever the
@@ -483,8 +477,7 @@ void TFilterPage::rbStateKelvinChange()
 // The views that apply the filters belong to the main window.
 void TFilterPage::ApplyFilters()
 {
-    if (FForm)
-        FForm->ApplyFilters();
+    emit applyFiltersRequested();
 }
 
 void TFilterPage::RefreshFilterList()

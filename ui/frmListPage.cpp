@@ -11,7 +11,6 @@
 #include "data/uProperties.h"
 #include "masscalc/frmAdd.h"
 #include "text/ustrings.h"
-#include "ui/frmTable.h"
 #include "ui/uDialogs.h"
 #include "ui/uElecDistClass.h"
 #include "ui/uElementTile.h"
@@ -115,8 +114,7 @@ QString temperatureText(const TElement &e, TPropertyId id)
 
 } // namespace
 
-TListPage::TListPage(TTableForm *form, QWidget *page)
-    : QObject(form ? static_cast<QObject *>(form) : page), FForm(form), FPage(page)
+TListPage::TListPage(QWidget *form, QWidget *page) : QObject(form ? form : page), FForm(form), FPage(page)
 {
     setObjectName(QStringLiteral("ListPage"));
     // A size in pixels, like the table tab, so that the fixed layout holds whatever the
@@ -134,7 +132,7 @@ TListPage::~TListPage() = default;
 
 QWidget *TListPage::dialogParent() const
 {
-    return FForm ? static_cast<QWidget *>(FForm) : FPage->window();
+    return FForm ? FForm : FPage->window();
 }
 
 // --- construction ---

@@ -26,16 +26,15 @@ class QTreeWidget;
 class QWidget;
 class TElecDistDisplay;
 class TElemList;
-class TTableForm;
 struct TElement;
 
 class TListPage : public QObject
 {
     Q_OBJECT
 public:
-    // Builds every control of the tab on `page`. `form` owns the page object; without a form
-    // (tests) the page does.
-    TListPage(TTableForm *form, QWidget *page);
+    // Builds every control of the tab on `page`. `form` (the main window) owns the page
+    // object and parents its dialogs; without a form (tests) the page does.
+    TListPage(QWidget *form, QWidget *page);
     ~TListPage() override;
 
     // The width of the number or symbol column (0 or 1): 50 pixels, or what its caption needs.
@@ -166,7 +165,7 @@ private:
     void showSortCaption(int sortItem);
     void setNarrowColumns();
 
-    TTableForm *FForm;
+    QWidget *FForm;
     QWidget *FPage;
     TElecDistDisplay *FElecDist = nullptr;
     QMetaObject::Connection FDblClick;

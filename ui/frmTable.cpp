@@ -507,6 +507,7 @@ void TTableForm::makeListPage()
 void TTableForm::makeFilterPage()
 {
     FFilterPage = new TFilterPage(this, TabSheet2);
+    connect(FFilterPage, &TFilterPage::applyFiltersRequested, this, &TTableForm::ApplyFilters);
     for (const char *name : {"btnChangeFilter", "btnRemoveFilter", "btnClearFilterSet"})
         if (auto *button = TabSheet2->findChild<QWidget *>(QLatin1String(name)))
             button->setEnabled(false);
@@ -517,6 +518,7 @@ void TTableForm::makeChartPage()
 {
     FChartPage = new TChartPage(this, TabSheet1);
     connect(FChartPage, &TChartPage::applyFiltersRequested, this, &TTableForm::ApplyFilters);
+    connect(FChartPage, &TChartPage::elementRequested, this, &TTableForm::showElement);
     // Its axes follow the chosen properties and the full range, built once.
     FChartPage->BeginChartUpdate();
     FChartPage->cbxXAxisChange();
@@ -529,6 +531,7 @@ void TTableForm::makeChartPage()
 void TTableForm::makeElemDBPage()
 {
     FElemDBPage = new TElemDBPage(this, tsElemDB);
+    connect(FElemDBPage, &TElemDBPage::elementRequested, this, &TTableForm::showElement);
     finishPage(tsElemDB);
 }
 
@@ -827,17 +830,24 @@ void TTableForm::refreshHoverTile()
         showContextLine(*element);
 }
 
-void TTableForm::pnElmClick(QObject *sender)
+void TTableForm::showElement(int number)
 {
-    auto *panel = qobject_cast<TPanel *>(sender);
     PageControl1->setCurrentWidget(tsList);
     TListPage *list = listPage();
-    list->SelectSymbol(panel ? panel->caption() : QString());
+    const TElement *element = ElemList ? ElemList->ByNumber(number) : nullptr;
+    list->SelectSymbol(element ? element->ShortName : QString());
     // A group header, or an element the list leaves out, selects no row: nothing to show.
     if (list->lvList->selectedItems().isEmpty())
         list->ShowNoElement();
     else
-        list->lbListClick(sender);
+        list->lbListClick(nullptr);
+}
+
+void TTableForm::pnElmClick(QObject *sender)
+{
+    // An element cell's tag is its atomic number; a group header's is 0.
+    auto *panel = qobject_cast<TPanel *>(sender);
+    showElement(panel ? panel->tag() : 0);
 }
 
 void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)

@@ -133,6 +133,10 @@ public slots:
     // Makes the page of the tab that is about to be seen.
     void PageControl1Change(int index);
 
+    // Switches to the "List" tab and shows the element of this atomic number there. A number
+    // the list has no row for (0, or an element its filters leave out) selects no row and
+    // shows nothing. Cell clicks and the pages' elementRequested come here.
+    void showElement(int number);
     void pnElmClick(QObject *sender);
     void pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
     void tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
