@@ -23,10 +23,6 @@ public:
     // parents its dialogs.
     TFilterPage(QWidget *form, QWidget *page);
 
-    // Editor item index <-> stored filter kind (the index is also the number in files).
-    static int IndexToFilterKind(int index);
-    static int FilterKindToIndex(int kind);
-
     QTreeWidget *lvFilters = nullptr;
     QLabel *lbFilterHelp = nullptr;
 

@@ -9,6 +9,7 @@
 #include "data/uElemListClass.h"
 #include "data/uIsotopes.h"
 #include "data/uProperties.h"
+#include "data/uSortItems.h"
 #include "masscalc/frmAdd.h"
 #include "text/ustrings.h"
 #include "ui/uDialogs.h"
@@ -42,45 +43,6 @@
 namespace {
 
 constexpr int kMaxConfText = 255;
-constexpr int kSortItemCount = 14;
-
-// Third-column caption per sort item. Items 0 to 2 all show the name.
-QString sortColumnCaption(int index)
-{
-    switch (index) {
-    case 0:
-    case 1:
-    case 2:
-        return ustrings::rsname();
-    case 3:
-        return TListPage::tr("Discovery");
-    case 4:
-        return TListPage::tr("Mass");
-    case 5:
-        return TListPage::tr("Melting point");
-    case 6:
-        return TListPage::tr("Boiling point");
-    case 7:
-        return TListPage::tr("Electronic affinity");
-    case 8:
-        return TListPage::tr("Covalent radius");
-    case 9:
-        return TListPage::tr("Van Der Waals radius");
-    case 10:
-        return TListPage::tr("First ionisation energy");
-    case 11:
-        return TListPage::tr("Second ionisation energy");
-    case 12:
-        return TListPage::tr("Third ionisation energy");
-    case 13:
-        return TListPage::tr("Electronegativity");
-    default:
-        return QString();
-    }
-}
-
-// Sort items 3..13 are the eleven properties in their own order.
-constexpr int kFirstPropertyItem = 3;
 
 bool isEnterKey(int key)
 {
@@ -190,14 +152,10 @@ void TListPage::buildOptions()
 
     cbxSort = new QComboBox(gbListOptions);
     cbxSort->setObjectName(QStringLiteral("cbxSort"));
-    cbxSort->addItems({tr("Atomic number"), tr("Alphabetically (Name)"), tr("Alphabetically (Symbol)"),
-                       tr("Discovery year"), tr("Mass"), tr("Melting point"), tr("Boiling point"),
-                       tr("Electronic affinity"), tr("Covalent radius"), tr("Van Der Waals radius"),
-                       tr("First ionisation energy"), tr("Second ionisation energy"),
-                       tr("Third ionisation energy"), tr("Electronegativity")});
-    Q_ASSERT(cbxSort->count() == kSortItemCount);
+    for (int item = 0; item < SortItemCount; ++item) // the sort item table's items
+        cbxSort->addItem(SortItemCaption(item));
     cbxSort->setCurrentIndex(0);
-    cbxSort->setMaxVisibleItems(kSortItemCount);
+    cbxSort->setMaxVisibleItems(SortItemCount);
     grid->addWidget(cbxSort, 1, 0);
     connect(cbxSort, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TListPage::cbxSortChange);
 
@@ -433,7 +391,7 @@ void TListPage::FillList()
 {
     lvList->clear();
     const int index = cbxSort->currentIndex();
-    const bool known = index >= 0 && index < kSortItemCount;
+    const bool known = SortItem(index) != nullptr;
     if (known)
         showSortCaption(index);
     btnAdd->setEnabled(false);
@@ -462,7 +420,8 @@ const QVector<QStringList> &TListPage::rowTexts(int sortItem)
 {
     static_assert(std::tuple_size<decltype(FRowTexts)>::value == 1 + PropertyCount,
                   "one set of rows for the name and one per property");
-    Q_ASSERT(ElemList && sortItem >= 0 && sortItem < kSortItemCount);
+    const TSortItem *item = SortItem(sortItem);
+    Q_ASSERT(ElemList && item);
     if (FRowTextsOf != ElemList) {
         for (QVector<QStringList> &set : FRowTexts)
             set.clear();
@@ -476,9 +435,9 @@ const QVector<QStringList> &TListPage::rowTexts(int sortItem)
             names[n] = QStringList{QString::number(e.Number), e.ShortName, e.Name};
         }
     }
-    if (sortItem < kFirstPropertyItem)
+    if (!item->ShowsProperty)
         return names;
-    const auto id = TPropertyId(sortItem - kFirstPropertyItem);
+    const TPropertyId id = item->Property;
     QVector<QStringList> &values = FRowTexts[1 + id];
     if (values.isEmpty()) {
         values.resize(ElementCount + 1);
@@ -493,7 +452,7 @@ const QVector<QStringList> &TListPage::rowTexts(int sortItem)
 void TListPage::showSortCaption(int sortItem)
 {
     if (sortItem != FCaptionItem) {
-        FCaption = sortColumnCaption(sortItem);
+        FCaption = SortColumnCaption(sortItem);
         FCaptionItem = sortItem;
     }
     QTreeWidgetItem *header = lvList->headerItem();
@@ -556,7 +515,8 @@ void TListPage::cbxSortChange()
 {
     const int index = cbxSort->currentIndex();
     DebugLog(QStringLiteral("cbxSort changed to item index #") + QString::number(index), vlHigh);
-    ElemList->SetSortType(index >= 1 && index < kSortItemCount ? TElemSortType(index) : estNumber);
+    const TSortItem *item = SortItem(index);
+    ElemList->SetSortType(item ? item->Sort : estNumber);
     refillKeepingSelection();
 }
 

@@ -246,11 +246,8 @@ void TTableForm::buildTableTab()
     cbxLayout = new QComboBox(GroupBox6);
     cbxLayout->setObjectName(QStringLiteral("cbxLayout"));
     cbxLayout->setGeometry(12, 44, 292, 26);
-    cbxLayout->addItems({tr("Standard (electronic blocs)"), tr("Family"), tr("Mass"), tr("Discovery year"),
-                         tr("Melting point"), tr("Boiling point"), tr("Electronic affinity"),
-                         tr("Covalent radius"), tr("Van Der Waals radius"), tr("First ionization energy"),
-                         tr("Second ionization energy"), tr("Third ionization energy"),
-                         tr("Electronegativity")});
+    for (int layout = 0; layout < LayoutCount; ++layout) // the layout table's items
+        cbxLayout->addItem(LayoutCaption(layout));
     cbxLayout->setCurrentIndex(0);
     cbxLayout->setMaxVisibleItems(LayoutCount);
     connect(cbxLayout, qOverload<int>(&QComboBox::currentIndexChanged), this, &TTableForm::cbxLayoutChange);
