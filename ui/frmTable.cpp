@@ -15,6 +15,7 @@
 #include "data/uElemListClass.h"
 #include "data/uExport.h"
 #include "data/uProperties.h"
+#include "data/uTablePlace.h"
 #include "masscalc/frmMassCalculator.h"
 #include "text/ustrings.h"
 #include "ui/frmAbout.h"
@@ -57,8 +58,8 @@
 #include <cmath>
 
 namespace {
-// Grid position of element n: group 1..18 and period 1..7, or for cerium to lutetium and
-// thorium to lawrencium the index 0..13 in the separate row below the table.
+// Grid position of element n: its group and period, or for cerium to lutetium and thorium to
+// lawrencium (no group) the separate rows below the table, from under group 4.
 struct TCellPlace {
     int X;
     int Y;
@@ -66,31 +67,12 @@ struct TCellPlace {
 
 TCellPlace CellPlace(int n)
 {
-    auto grid = [](int group, int period) {
+    const int group = ElementGroup(n);
+    const int period = ElementPeriod(n);
+    if (group > 0)
         return TCellPlace{14 + 36 * (group - 1), 37 + 45 * (period - 1)};
-    };
-    if (n == 1)
-        return grid(1, 1);
-    if (n == 2)
-        return grid(18, 1);
-    if (n <= 18) {
-        const int period = n <= 10 ? 2 : 3;
-        const int offset = n - (period == 2 ? 2 : 10); // 1..8 within the period
-        return grid(offset <= 2 ? offset : offset + 10, period);
-    }
-    if (n <= 36)
-        return grid(n - 18, 4);
-    if (n <= 54)
-        return grid(n - 36, 5);
-    if (n >= 58 && n <= 71)
-        return TCellPlace{122 + 36 * (n - 58), 363};
-    if (n >= 90 && n <= 103)
-        return TCellPlace{122 + 36 * (n - 90), 408};
-    const int period = n <= 86 ? 6 : 7;
-    const int base = period == 6 ? 54 : 86;
-    if (n - base <= 3) // alkali, alkaline earth, then lanthanum or actinium in group 3
-        return grid(n - base, period);
-    return grid(n - base - 14, period);
+    const int first = period == 6 ? 58 : 90; // cerium, thorium
+    return TCellPlace{122 + 36 * (n - first), 363 + 45 * (period - 6)};
 }
 
 // The application's font family at a size in (device-independent) pixels.
