@@ -3,7 +3,9 @@
 // The "List", "Elements database", "Charts" and "Filters" tabs are run by their own page
 // objects (TListPage, TElemDBPage, TChartPage, TFilterPage). A page and its controls are
 // made the first time its tab is shown or the page is asked for, so start-up only builds
-// the table tab.
+// the table tab. The pages do not know this window: they ask for the filter refresh and for
+// an element to be shown through signals that the window connects to ApplyFilters and
+// showElement.
 #include "ui/uElementTile.h"
 
 #include <QFont>
