@@ -7,7 +7,7 @@
 # Builds both programs in build-bench (BUILD_DIR overrides), starts a virtual X display on a
 # free display number and runs floor, program, floor, program ... (one warm-up pair first,
 # not counted), each with a fresh temporary HOME. For every run it takes the wall time from
-# the start until the main window (1029x620) is mapped, reads VmRSS and VmHWM from
+# the start until the main window is mapped, reads VmRSS and VmHWM from
 # /proc/PID/status two seconds later and ends the run with SIGTERM. It prints every run,
 # the medians and the ratios program / floor, and exits non-zero when a run fails (not when
 # a goal is missed).
@@ -84,10 +84,21 @@ xev_pid=$!
 exec 3<"$work/events"
 sleep 0.5 # xev selects the root's events before the first run starts
 
-# The ids of the mapped top-level windows of 1029x620.
+# Whether window $1 is a main window: at least 1000 x 600 (the floor's is 1029 x 620, the
+# program's takes the size its font asks for, 1029 x 620 at a 12-pixel font).
+main_size() {
+    local info w h
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    [ "${w:-0}" -ge 1000 ] && [ "${h:-0}" -ge 600 ]
+}
+
+# The ids of the mapped top-level main windows.
 mapped_windows() {
     local id
-    for id in $(xwininfo -root -children 2>/dev/null | awk '/ 1029x620\+/ {print $1}'); do
+    for id in $(xwininfo -root -children 2>/dev/null | awk '/ [0-9]+x[0-9]+\+/ {print $1}'); do
+        main_size "$id" || continue
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
     done
 }
@@ -109,8 +120,7 @@ run() {
             read -r -t 1 -u 3 line || continue
             # "event 0x..., window 0x..., override NO": the window mapped.
             window=$(sed -n 's/.* window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
-            [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Width: 1029' || continue
-            xwininfo -id "$window" 2>/dev/null | grep -q 'Height: 620' && t1=$now
+            [ -n "$window" ] && main_size "$window" && t1=$now
             continue
         fi
         if ! kill -0 "$run_pid" 2>/dev/null; then

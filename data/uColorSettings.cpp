@@ -1,5 +1,7 @@
 #include "data/uColorSettings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,21 +24,25 @@ const TBlocColors kBlocFG(kWhite, kWhite, kWhite, kWhite);
 const TFamilyColors kFamilyBG = {kTeal, kGrey, kOlive, kNavy, kMaroon, kGreen, kPurple, kBlack, kMetalloid};
 const TFamilyColors kFamilyFG = {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite};
 
+// The items of cbxLayout. Captions the property table holds are taken from there; a caption
+// here is one the list words its own way.
+// clang-format off
 const TLayoutInfo kLayouts[LayoutCount] = {
-    {lrBloc, prYear},
-    {lrFamily, prYear},
-    {lrGradient, prMass},
-    {lrGradient, prYear},
-    {lrGradient, prMeltingPoint},
-    {lrGradient, prBoilingPoint},
-    {lrGradient, prElectronicAffinity},
-    {lrGradient, prCovalentRadius},
-    {lrGradient, prVanDerWaalsRadius},
-    {lrGradient, prFirstIonisation},
-    {lrGradient, prSecondIonisation},
-    {lrGradient, prThirdIonisation},
-    {lrGradient, prElectronegativity},
+    {lrBloc,     prYear,               QT_TRANSLATE_NOOP("TTableForm", "Standard (electronic blocs)")},
+    {lrFamily,   prYear,               QT_TRANSLATE_NOOP("TTableForm", "Family")},
+    {lrGradient, prMass,               nullptr},
+    {lrGradient, prYear,               QT_TRANSLATE_NOOP("TTableForm", "Discovery year")},
+    {lrGradient, prMeltingPoint,       nullptr},
+    {lrGradient, prBoilingPoint,       nullptr},
+    {lrGradient, prElectronicAffinity, nullptr},
+    {lrGradient, prCovalentRadius,     nullptr},
+    {lrGradient, prVanDerWaalsRadius,  QT_TRANSLATE_NOOP("TTableForm", "Van Der Waals radius")},
+    {lrGradient, prFirstIonisation,    QT_TRANSLATE_NOOP("TTableForm", "First ionization energy")},
+    {lrGradient, prSecondIonisation,   QT_TRANSLATE_NOOP("TTableForm", "Second ionization energy")},
+    {lrGradient, prThirdIonisation,    QT_TRANSLATE_NOOP("TTableForm", "Third ionization energy")},
+    {lrGradient, prElectronegativity,  nullptr},
 };
+// clang-format on
 
 int clampComponent(int c)
 {
@@ -189,6 +195,16 @@ bool IsValidLayout(int layout)
 const TLayoutInfo &LayoutInfo(int layout)
 {
     return kLayouts[layout];
+}
+
+QString LayoutCaption(int layout)
+{
+    if (!IsValidLayout(layout))
+        return QString();
+    const TLayoutInfo &info = kLayouts[layout];
+    if (info.Caption)
+        return QCoreApplication::translate("TTableForm", info.Caption);
+    return PropertyCaption(info.Property);
 }
 
 bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &extremes, TCellColors &colors)

@@ -103,14 +103,18 @@ constexpr int LayoutCount = 13;
 
 enum TLayoutRule { lrBloc, lrFamily, lrGradient };
 
+// One item of cbxLayout: its colouring rule and its text in the list.
 struct TLayoutInfo {
     TLayoutRule Rule;
     TPropertyId Property; // gradient layouts only
+    const char *Caption;  // source text (context "TTableForm"); null: the property table's caption
 };
 
 bool IsValidLayout(int layout);
 // Layout 0 block, 1 family, 2..12 a gradient over one property. `layout` must be valid.
 const TLayoutInfo &LayoutInfo(int layout);
+// The layout's text in cbxLayout; empty outside 0..12.
+QString LayoutCaption(int layout);
 
 struct TCellColors {
     QColor Background;

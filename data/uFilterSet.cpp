@@ -6,6 +6,7 @@
 #include "data/uIniDocument.h"
 #include "text/ustrings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QVector>
 
@@ -13,19 +14,20 @@
 
 namespace {
 
-// Editor order: items 2, 3 and 4 are not in enumeration order.
-constexpr TFilterKind KindOfIndex[FilterKindIndexCount] = {
-    fkDate,
-    fkMass,
-    fkElectronicAffinity,
-    fkMeltingPoint,
-    fkBoilingPoint,
-    fkCovalentRadius,
-    fkVanDerWaalsRadius,
-    fkFirstIonisationEnergy,
-    fkSecondIonisationEnergy,
-    fkThirdIonisationEnergy,
-    fkElectronegativity,
+// Editor order, which files keep: items 2, 3 and 4 are not in enumeration order. Captions the
+// property table holds are taken from there; a caption here is one the editor words its own way.
+const TFilterKindItem kKindItems[FilterKindIndexCount] = {
+    {fkDate, QT_TRANSLATE_NOOP("TFilterPage", "Discovery date")},
+    {fkMass, nullptr},
+    {fkElectronicAffinity, nullptr},
+    {fkMeltingPoint, nullptr},
+    {fkBoilingPoint, nullptr},
+    {fkCovalentRadius, nullptr},
+    {fkVanDerWaalsRadius, nullptr},
+    {fkFirstIonisationEnergy, nullptr},
+    {fkSecondIonisationEnergy, nullptr},
+    {fkThirdIonisationEnergy, nullptr},
+    {fkElectronegativity, nullptr},
 };
 
 QString key(const char *name, qint64 index)
@@ -62,17 +64,33 @@ void logError(const QString &text)
 
 } // namespace
 
-TFilterKind IndexToFilterKind(int index)
+const TFilterKindItem *FilterKindItem(int index)
 {
     if (index < 0 || index >= FilterKindIndexCount)
-        return fkDate;
-    return KindOfIndex[index];
+        return nullptr;
+    return &kKindItems[index];
+}
+
+QString FilterKindCaption(int index)
+{
+    const TFilterKindItem *item = FilterKindItem(index);
+    if (!item)
+        return QString();
+    if (item->Caption)
+        return QCoreApplication::translate("TFilterPage", item->Caption);
+    return PropertyCaption(TPropertyId(item->Kind));
+}
+
+TFilterKind IndexToFilterKind(int index)
+{
+    const TFilterKindItem *item = FilterKindItem(index);
+    return item ? item->Kind : fkDate;
 }
 
 int FilterKindToIndex(int kind)
 {
     for (int i = 0; i < FilterKindIndexCount; ++i)
-        if (int(KindOfIndex[i]) == kind)
+        if (int(kKindItems[i].Kind) == kind)
             return i;
     return -1;
 }

@@ -12,6 +12,16 @@ class IniDocument;
 
 constexpr int FilterKindIndexCount = 11;
 
+// One item of the filter editor's kind list (cbFilterKind), in list order.
+struct TFilterKindItem {
+    TFilterKind Kind;    // also the property it filters on (same ordinals)
+    const char *Caption; // source text (context "TFilterPage"); null: the property table's caption
+};
+// The item of that index; null outside 0..10.
+const TFilterKindItem *FilterKindItem(int index);
+// The item's text in the kind list and in the filter list; empty outside 0..10.
+QString FilterKindCaption(int index);
+
 // Editor item index -> kind; an index outside 0..10 gives fkDate (item 0).
 TFilterKind IndexToFilterKind(int index);
 // Kind (a TFilterKind ordinal) -> editor item index; -1 for a value outside the enumeration.

@@ -27,9 +27,6 @@ SOURCE_FOLDERS = ["text", "base", "data", "masscalc", "ui", "app", "fuzz", "benc
 FOLDER_LAYER = {"text": 0, "base": 1, "data": 2, "ui": 4, "app": 5}
 LAYER_NAME = {0: "text", 1: "base", 2: "data", 3: "formula analysis", 4: "windows", 5: "app"}
 CORE_TOP = 3
-# The main window and its pages still include each other's headers (the pages reach the
-# main window); remove the entry once they talk through signals.
-KNOWN_UNIT_LOOPS = [{"ui/frmTable", "ui/frmChartPage", "ui/frmElemDBPage", "ui/frmFilterPage", "ui/frmListPage"}]
 EXTENSIONS = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -138,12 +135,8 @@ def main():
         units.setdefault(unit, set()).update(os.path.splitext(t)[0] for t in targets)
     for unit in units:
         units[unit].discard(unit)
-    tolerated = []
     for part in loops(units):
-        if any(set(part) <= known_loop for known_loop in KNOWN_UNIT_LOOPS):
-            tolerated.append(part)
-        else:
-            problems.append("units that include each other: " + " <-> ".join(part))
+        problems.append("units that include each other: " + " <-> ".join(part))
 
     if problems:
         print("Includes against the layers (text <- base <- data <- formula analysis <- windows <- app):")
@@ -152,8 +145,6 @@ def main():
         return 1
     note = "" if qt else " (Qt headers not found: Qt modules checked by name only)"
     print(f"includes: {len(files)} files, every include points downwards, no include loops{note}")
-    for part in tolerated:
-        print("  still to untangle (known): " + " <-> ".join(part))
     return 0
 
 

@@ -434,46 +434,6 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
         <translation>Discovery date</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Mass</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Electron affinity</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Melting point</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Boiling point</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Covalent radius</translation>
-    </message>
-    <message>
-        <source>Van der Waals radius</source>
-        <translation>Van der Waals radius</translation>
-    </message>
-    <message>
-        <source>First ionisation energy</source>
-        <translation>First ionisation energy</translation>
-    </message>
-    <message>
-        <source>Second ionisation energy</source>
-        <translation>Second ionisation energy</translation>
-    </message>
-    <message>
-        <source>Third ionisation energy</source>
-        <translation>Third ionisation energy</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Electronegativity</translation>
-    </message>
-    <message>
         <source>Kind:</source>
         <translation>Kind:</translation>
     </message>
@@ -635,44 +595,8 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
         <translation>Discovery</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Mass</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Melting point</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Boiling point</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Electron affinity</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Covalent radius</translation>
-    </message>
-    <message>
         <source>Van Der Waals radius</source>
         <translation>Van der Waals radius</translation>
-    </message>
-    <message>
-        <source>First ionisation energy</source>
-        <translation>First ionisation energy</translation>
-    </message>
-    <message>
-        <source>Second ionisation energy</source>
-        <translation>Second ionisation energy</translation>
-    </message>
-    <message>
-        <source>Third ionisation energy</source>
-        <translation>Third ionisation energy</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Electronegativity</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1236,28 +1160,8 @@ like this:</translation>
         <translation>Family</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Mass</translation>
-    </message>
-    <message>
         <source>Discovery year</source>
         <translation>Discovery year</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Melting point</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Boiling point</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Electron affinity</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Covalent radius</translation>
     </message>
     <message>
         <source>Van Der Waals radius</source>
@@ -1274,10 +1178,6 @@ like this:</translation>
     <message>
         <source>Third ionization energy</source>
         <translation>Third ionisation energy</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Electronegativity</translation>
     </message>
     <message>
         <source>Apply filter(s)</source>

@@ -434,46 +434,6 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
         <translation>Date de découverte</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Masse</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Affinité électronique</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Point de fusion</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Point d&apos;ébullition</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Rayon covalent</translation>
-    </message>
-    <message>
-        <source>Van der Waals radius</source>
-        <translation>Rayon de Van der Waals</translation>
-    </message>
-    <message>
-        <source>First ionisation energy</source>
-        <translation>Énergie de première ionisation</translation>
-    </message>
-    <message>
-        <source>Second ionisation energy</source>
-        <translation>Énergie de deuxième ionisation</translation>
-    </message>
-    <message>
-        <source>Third ionisation energy</source>
-        <translation>Énergie de troisième ionisation</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Électronégativité</translation>
-    </message>
-    <message>
         <source>Kind:</source>
         <translation>Type&#xa0;:</translation>
     </message>
@@ -635,44 +595,8 @@ Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GAR
         <translation>Découverte</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Masse</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Point de fusion</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Point d&apos;ébullition</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Affinité électronique</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Rayon covalent</translation>
-    </message>
-    <message>
         <source>Van Der Waals radius</source>
         <translation>Rayon de Van der Waals</translation>
-    </message>
-    <message>
-        <source>First ionisation energy</source>
-        <translation>Énergie de première ionisation</translation>
-    </message>
-    <message>
-        <source>Second ionisation energy</source>
-        <translation>Énergie de deuxième ionisation</translation>
-    </message>
-    <message>
-        <source>Third ionisation energy</source>
-        <translation>Énergie de troisième ionisation</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1236,28 +1160,8 @@ de cette façon&#xa0;:</translation>
         <translation>Famille</translation>
     </message>
     <message>
-        <source>Mass</source>
-        <translation>Masse</translation>
-    </message>
-    <message>
         <source>Discovery year</source>
         <translation>Année de découverte</translation>
-    </message>
-    <message>
-        <source>Melting point</source>
-        <translation>Point de fusion</translation>
-    </message>
-    <message>
-        <source>Boiling point</source>
-        <translation>Point d&apos;ébullition</translation>
-    </message>
-    <message>
-        <source>Electronic affinity</source>
-        <translation>Affinité électronique</translation>
-    </message>
-    <message>
-        <source>Covalent radius</source>
-        <translation>Rayon covalent</translation>
     </message>
     <message>
         <source>Van Der Waals radius</source>
@@ -1274,10 +1178,6 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>Third ionization energy</source>
         <translation>Énergie de troisième ionisation</translation>
-    </message>
-    <message>
-        <source>Electronegativity</source>
-        <translation>Électronégativité</translation>
     </message>
     <message>
         <source>Apply filter(s)</source>

@@ -6,8 +6,6 @@
 #include "data/uElemListClass.h"
 #include "data/uRange.h"
 #include "text/ustrings.h"
-#include "ui/frmListPage.h"
-#include "ui/frmTable.h"
 #include "ui/uDialogs.h"
 
 #include <QAction>
@@ -279,8 +277,7 @@ void TChartSeries::PlaceLabels()
 // ---------------------------------------------------------------------------------------
 // TChartPage
 
-TChartPage::TChartPage(TTableForm *form, QWidget *page)
-    : QObject(form ? static_cast<QObject *>(form) : static_cast<QObject *>(page)), FForm(form), FPage(page)
+TChartPage::TChartPage(QWidget *form, QWidget *page) : QObject(form ? form : page), FForm(form), FPage(page)
 {
     setObjectName(QStringLiteral("ChartPage"));
     buildChart();
@@ -1145,12 +1142,10 @@ void TChartPage::OpenPoint(int index)
     if (!FChartSeries || !ElemList || index < 0 || index >= FChartSeries->Points.size())
         return;
     const TElement *e = ElemList->ByNumber(FChartSeries->Points[index].Number);
-    if (!e || !FForm || !FForm->listPage())
+    if (!e)
         return;
     hideToolTip();
-    FForm->PageControl1->setCurrentWidget(FForm->tsList);
-    FForm->listPage()->SelectSymbol(e->ShortName);
-    FForm->listPage()->lbListClick();
+    emit elementRequested(e->Number);
 }
 
 void TChartPage::hoverAt(const QPoint &pos)
@@ -1273,7 +1268,7 @@ bool TChartPage::SavePicture(const QString &fileName)
 {
     const QString name = pictureFileName(fileName);
     const QString suffix = QFileInfo(name).suffix().toLower();
-    QWidget *parent = FForm ? static_cast<QWidget *>(FForm) : FPage;
+    QWidget *parent = FForm ? FForm : FPage;
     auto fail = [&](const QString &reason) {
         Dialogs::error(parent, ustrings::rsError(), ustrings::ersavepicture().arg(name, reason));
         return false;
@@ -1296,11 +1291,11 @@ bool TChartPage::SavePicture(const QString &fileName)
 void TChartPage::mnuSavePictureClick()
 {
     const QString fileName =
-        Dialogs::saveFileName(FForm ? static_cast<QWidget *>(FForm) : FPage, ustrings::rssavepicture(),
-                              QString(), ustrings::rspicturefiles(), QStringLiteral("png"));
+        Dialogs::saveFileName(FForm ? FForm : FPage, ustrings::rssavepicture(), QString(),
+                              ustrings::rspicturefiles(), QStringLiteral("png"));
     if (fileName.isEmpty())
         return;
     const QString name = pictureFileName(fileName);
-    if (Dialogs::confirmOverwrite(FForm ? static_cast<QWidget *>(FForm) : FPage, name))
+    if (Dialogs::confirmOverwrite(FForm ? FForm : FPage, name))
         SavePicture(name);
 }

@@ -33,7 +33,6 @@ class QMenu;
 class QPoint;
 class QPushButton;
 class QWidget;
-class TTableForm;
 
 QT_CHARTS_BEGIN_NAMESPACE
 class QChart;
@@ -118,7 +117,9 @@ class TChartPage : public QObject
 {
     Q_OBJECT
 public:
-    TChartPage(TTableForm *form, QWidget *page);
+    // Builds the chart and its controls on `page`. `form` (the main window) owns the page
+    // object and parents its dialogs; without one (tests) the page does.
+    TChartPage(QWidget *form, QWidget *page);
     ~TChartPage() override;
 
     QtCharts::QChartView *Chart = nullptr;
@@ -174,7 +175,8 @@ public:
     QString PointToolTip(int index) const;
     // The point whose tooltip is shown, -1 when none.
     int hoveredPoint() const { return FHoveredPoint; }
-    // Opens the point's element in the "List" tab as a click on its table cell does.
+    // Asks for the point's element to be opened in the "List" tab, as a click on its table
+    // cell does (elementRequested).
     void OpenPoint(int index);
 
     // --- pictures ---
@@ -194,6 +196,8 @@ signals:
     // "Apply filters" changed: the filter refresh is to run (it rebuilds the chart while
     // the box is checked).
     void applyFiltersRequested();
+    // A point was clicked: the element of this atomic number is to be shown in the list.
+    void elementRequested(int number);
 
 public slots:
     void CreateChartSeries();
@@ -267,7 +271,7 @@ private:
     void updateTickIntervals();
     void scheduleLabelPlacement();
 
-    TTableForm *FForm;
+    QWidget *FForm;
     QWidget *FPage;
     QPointer<QtCharts::QChart> FChart;
     QPointer<QtCharts::QValueAxis> FAxisX;

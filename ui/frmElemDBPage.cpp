@@ -4,8 +4,6 @@
 #include "data/uElemDatabase.h"
 #include "data/uElemListClass.h"
 #include "text/ustrings.h"
-#include "ui/frmListPage.h"
-#include "ui/frmTable.h"
 #include "ui/uDialogs.h"
 
 #include <QApplication>
@@ -19,7 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TElemDBPage::TElemDBPage(TTableForm *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
+TElemDBPage::TElemDBPage(QWidget *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
 {
     QFont font = QApplication::font();
     font.setPixelSize(12);
@@ -158,11 +156,8 @@ void TElemDBPage::tvElemDBOpenRow()
     if (row < 0 || row >= FRows.size() || !tvElemDB->selectionModel()->isRowSelected(row, QModelIndex()))
         return;
     const TElement *e = ElemList->ByNumber(FRows[row]);
-    if (!e || !FForm->listPage())
-        return;
-    FForm->PageControl1->setCurrentWidget(FForm->tsList);
-    FForm->listPage()->SelectSymbol(e->ShortName);
-    FForm->listPage()->lbListClick();
+    if (e)
+        emit elementRequested(e->Number);
 }
 
 bool TElemDBPage::eventFilter(QObject *watched, QEvent *event)

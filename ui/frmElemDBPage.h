@@ -8,13 +8,14 @@ class QCheckBox;
 class QPushButton;
 class QTableWidget;
 class QWidget;
-class TTableForm;
 
 class TElemDBPage : public QObject
 {
     Q_OBJECT
 public:
-    TElemDBPage(TTableForm *form, QWidget *page);
+    // Builds the controls on `page`; `form` (the main window) owns the page object and
+    // parents its dialogs.
+    TElemDBPage(QWidget *form, QWidget *page);
 
     QTableWidget *tvElemDB = nullptr;
     QCheckBox *cbDBApplyFilters = nullptr;
@@ -35,8 +36,13 @@ public slots:
     void cbDBApplyFiltersChange();
     void btnDBCopyClick();
     void btnDBExportCSVClick();
-    // Opens the element of the current row on the "List" tab.
+    // Asks for the element of the current row to be opened on the "List" tab
+    // (elementRequested).
     void tvElemDBOpenRow();
+
+signals:
+    // The element of this atomic number is to be shown in the list.
+    void elementRequested(int number);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,7 +50,7 @@ protected:
 private:
     QVector<int> selectedNumbers() const;
 
-    TTableForm *FForm;
+    QWidget *FForm;
     QWidget *FPage;
     QVector<int> FRows;
     bool FFilled = false;

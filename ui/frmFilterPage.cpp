@@ -1,17 +1,11 @@
 #include "ui/frmFilterPage.h"
 
-#include "ui/frmElemDBPage.h"
-
 #include "base/uDebug.h"
 #include "base/uFormat.h"
 #include "data/uFilterSet.h"
 #include "data/uProperties.h"
 #include "text/ustrings.h"
-#include "ui/frmChartPage.h"
-#include "ui/frmListPage.h"
-#include "ui/frmTable.h"
 #include "ui/uDialogs.h"
-#include "ui/uPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,7 +44,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
 
 } // namespace
 
-TFilterPage::TFilterPage(TTableForm *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
+TFilterPage::TFilterPage(QWidget *form, QWidget *page) : QObject(form), FForm(form), FPage(page)
 {
     setObjectName(QStringLiteral("FilterPage"));
     // Sized in pixels like the other fixed-layout tabs, so that captions fit whatever the
@@ -103,10 +97,8 @@ void TFilterPage::buildControls()
 
     cbFilterKind = new QComboBox(gbFilter);
     cbFilterKind->setObjectName(QStringLiteral("cbFilterKind"));
-    cbFilterKind->addItems({tr("Discovery date"), tr("Mass"), tr("Electronic affinity"), tr("Melting point"),
-                            tr("Boiling point"), tr("Covalent radius"), tr("Van der Waals radius"),
-                            tr("First ionisation energy"), tr("Second ionisation energy"),
-                            tr("Third ionisation energy"), tr("Electronegativity")});
+    for (int index = 0; index < FilterKindIndexCount; ++index) // the filter kind table's items
+        cbFilterKind->addItem(FilterKindCaption(index));
     cbFilterKind->setCurrentIndex(0);
     cbFilterKind->setGeometry(130, 22, 226, 26);
     lbFilterKind = label(gbFilter, "lbFilterKind", tr("Kind:"), cbFilterKind);
@@ -211,16 +203,6 @@ void TFilterPage::buildControls()
     connect(lvFilters, &QTreeWidget::itemSelectionChanged, this, &TFilterPage::lvFiltersClick);
 }
 
-int TFilterPage::IndexToFilterKind(int index)
-{
-    return ::IndexToFilterKind(index);
-}
-
-int TFilterPage::FilterKindToIndex(int kind)
-{
-    return ::FilterKindToIndex(kind);
-}
-
 int TFilterPage::selectedRow() const
 {
     const QList<QTreeWidgetItem *> items = lvFilters->selectedItems();
@@ -231,7 +213,7 @@ void TFilterPage::setEditorLimits(int index)
 {
     if (!ElemList || index < 0 || index >= FilterKindIndexCount)
         return;
-    const auto id = TPropertyId(::IndexToFilterKind(index));
+    const auto id = TPropertyId(IndexToFilterKind(index));
     const double lo = ElemList->MinMax.Min(id);
     const double hi = ElemList->MinMax.Max(id);
     sedFilterMin->setRange(lo, hi);
@@ -241,7 +223,7 @@ void TFilterPage::setEditorLimits(int index)
 TFilter TFilterPage::editorFilter() const
 {
     TFilter f;
-    f.Kind = ::IndexToFilterKind(qMax(0, cbFilterKind->currentIndex()));
+    f.Kind = IndexToFilterKind(qMax(0, cbFilterKind->currentIndex()));
     f.DispUnknow = cbShowUnknown->isChecked();
     f.Min = sedFilterMin->value();
     f.Max = sedFilterMax->value();
@@ -455,7 +437,7 @@ void TFilterPage::lvFiltersClick()
         return;
     TFilter f;
     ElemList->GetFilter(row, f);
-    const int index = ::FilterKindToIndex(f.Kind);
+    const int index = FilterKindToIndex(f.Kind);
     if (index < 0)
         return;
     {
@@ -483,8 +465,7 @@ void TFilterPage::rbStateKelvinChange()
 // The views that apply the filters belong to the main window.
 void TFilterPage::ApplyFilters()
 {
-    if (FForm)
-        FForm->ApplyFilters();
+    emit applyFiltersRequested();
 }
 
 void TFilterPage::RefreshFilterList()
@@ -497,8 +478,8 @@ void TFilterPage::RefreshFilterList()
             TFilter f;
             ElemList->GetFilter(i, f);
             auto *item = new QTreeWidgetItem;
-            const int index = ::FilterKindToIndex(f.Kind);
-            item->setText(0, index >= 0 ? cbFilterKind->itemText(index) : QString());
+            const int index = FilterKindToIndex(f.Kind);
+            item->setText(0, FilterKindCaption(index));
             // With the editor's decimal separator; the files keep the full stop.
             item->setText(1, FloatToLocaleStr(f.Min));
             item->setText(2, FloatToLocaleStr(f.Max));

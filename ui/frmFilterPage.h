@@ -14,17 +14,14 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QWidget;
-class TTableForm;
 
 class TFilterPage : public QObject
 {
     Q_OBJECT
 public:
-    TFilterPage(TTableForm *form, QWidget *page);
-
-    // Editor item index <-> stored filter kind (the index is also the number in files).
-    static int IndexToFilterKind(int index);
-    static int FilterKindToIndex(int kind);
+    // Builds the controls on `page`; `form` (the main window) owns the page object and
+    // parents its dialogs.
+    TFilterPage(QWidget *form, QWidget *page);
 
     QTreeWidget *lvFilters = nullptr;
     QLabel *lbFilterHelp = nullptr;
@@ -71,9 +68,13 @@ public slots:
     void lvFiltersChange();
     void rbStateCelciusChange();
     void rbStateKelvinChange();
-    // The main window's handler of the same name (the views are its own).
+    // Asks the views that apply the filters to show the filter set (applyFiltersRequested).
     void ApplyFilters();
     void RefreshFilterList();
+
+signals:
+    // The filter set changed: the main window's filter refresh is to run.
+    void applyFiltersRequested();
 
 private:
     void buildControls();
@@ -83,6 +84,6 @@ private:
     void setEditorLimits(int index);
     int selectedRow() const;
 
-    TTableForm *FForm;
+    QWidget *FForm;
     QWidget *FPage;
 };

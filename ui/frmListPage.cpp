@@ -9,13 +9,13 @@
 #include "data/uElemListClass.h"
 #include "data/uIsotopes.h"
 #include "data/uProperties.h"
+#include "data/uSortItems.h"
 #include "masscalc/frmAdd.h"
 #include "text/ustrings.h"
 #include "ui/frmCompare.h"
-#include "ui/frmTable.h"
 #include "ui/uDialogs.h"
 #include "ui/uElecDistClass.h"
-#include "ui/uPanel.h"
+#include "ui/uElementTile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,45 +45,6 @@
 namespace {
 
 constexpr int kMaxConfText = 255;
-constexpr int kSortItemCount = 14;
-
-// Third-column caption per sort item. Items 0 to 2 all show the name.
-QString sortColumnCaption(int index)
-{
-    switch (index) {
-    case 0:
-    case 1:
-    case 2:
-        return ustrings::rsname();
-    case 3:
-        return TListPage::tr("Discovery");
-    case 4:
-        return TListPage::tr("Mass");
-    case 5:
-        return TListPage::tr("Melting point");
-    case 6:
-        return TListPage::tr("Boiling point");
-    case 7:
-        return TListPage::tr("Electronic affinity");
-    case 8:
-        return TListPage::tr("Covalent radius");
-    case 9:
-        return TListPage::tr("Van Der Waals radius");
-    case 10:
-        return TListPage::tr("First ionisation energy");
-    case 11:
-        return TListPage::tr("Second ionisation energy");
-    case 12:
-        return TListPage::tr("Third ionisation energy");
-    case 13:
-        return TListPage::tr("Electronegativity");
-    default:
-        return QString();
-    }
-}
-
-// Sort items 3..13 are the eleven properties in their own order.
-constexpr int kFirstPropertyItem = 3;
 
 bool isEnterKey(int key)
 {
@@ -117,8 +78,7 @@ QString temperatureText(const TElement &e, TPropertyId id)
 
 } // namespace
 
-TListPage::TListPage(TTableForm *form, QWidget *page)
-    : QObject(form ? static_cast<QObject *>(form) : page), FForm(form), FPage(page)
+TListPage::TListPage(QWidget *form, QWidget *page) : QObject(form ? form : page), FForm(form), FPage(page)
 {
     setObjectName(QStringLiteral("ListPage"));
     // A size in pixels, like the table tab, so that the fixed layout holds whatever the
@@ -137,7 +97,7 @@ TListPage::~TListPage() = default;
 
 QWidget *TListPage::dialogParent() const
 {
-    return FForm ? static_cast<QWidget *>(FForm) : FPage->window();
+    return FForm ? FForm : FPage->window();
 }
 
 // --- construction ---
@@ -196,14 +156,10 @@ void TListPage::buildOptions()
 
     cbxSort = new QComboBox(gbListOptions);
     cbxSort->setObjectName(QStringLiteral("cbxSort"));
-    cbxSort->addItems({tr("Atomic number"), tr("Alphabetically (Name)"), tr("Alphabetically (Symbol)"),
-                       tr("Discovery year"), tr("Mass"), tr("Melting point"), tr("Boiling point"),
-                       tr("Electronic affinity"), tr("Covalent radius"), tr("Van Der Waals radius"),
-                       tr("First ionisation energy"), tr("Second ionisation energy"),
-                       tr("Third ionisation energy"), tr("Electronegativity")});
-    Q_ASSERT(cbxSort->count() == kSortItemCount);
+    for (int item = 0; item < SortItemCount; ++item) // the sort item table's items
+        cbxSort->addItem(SortItemCaption(item));
     cbxSort->setCurrentIndex(0);
-    cbxSort->setMaxVisibleItems(kSortItemCount);
+    cbxSort->setMaxVisibleItems(SortItemCount);
     grid->addWidget(cbxSort, 1, 0);
     connect(cbxSort, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TListPage::cbxSortChange);
 
@@ -409,38 +365,12 @@ void TListPage::buildAspectUse()
 
 void TListPage::buildTile()
 {
-    pnSelected = new TPanel(FPage, QStringLiteral("pnSelected"));
-    pnSelected->setGeometry(870, 8, 130, 120);
-    pnSelected->setCaption(QStringLiteral("XX"));
-    QFont f = pnSelected->font();
-    f.setBold(true);
-    f.setPixelSize(18);
-    pnSelected->setFont(f);
+    pnSelected = new TElementTile(FPage, QStringLiteral("pnSelected"), QStringLiteral("1"));
+    pnSelected->move(870, 8);
     pnSelected->hide();
-
-    auto label = [&](const char *name, const QString &text, int x, int y) {
-        auto *l = new QLabel(text, pnSelected);
-        l->setObjectName(QLatin1String(name));
-        // The normal font, not the tile's large bold one.
-        QFont normal = l->font();
-        normal.setBold(false);
-        normal.setPixelSize(12);
-        l->setFont(normal);
-        l->adjustSize();
-        l->move(x, y);
-        return l;
-    };
-    // Fixed boxes as high as their line, as on the table's hover tile: the name up to the
-    // tile's right edge, the number and the mass right-aligned up to x = 47 and x = 109, so
-    // that a new text needs no new place (and the boxes scale with the page).
-    lbPName1 = label("lbPName1", QStringLiteral("(...)"), 7, 7);
-    lbPName1->resize(pnSelected->width() - lbPName1->x(), lbPName1->height());
-    lbPAtNum1 = label("lbPAtNum1", QStringLiteral("0"), 0, 66);
-    lbPAtNum1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPAtNum1->setGeometry(0, 66, 47, lbPAtNum1->height());
-    lbPMass1 = label("lbPMass1", QStringLiteral("0 U"), 0, 99);
-    lbPMass1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPMass1->setGeometry(0, 99, 109, lbPMass1->height());
+    lbPName1 = pnSelected->nameLabel();
+    lbPAtNum1 = pnSelected->numberLabel();
+    lbPMass1 = pnSelected->massLabel();
 
     btnWikipedia = new QPushButton(tr("Wikipedia"), FPage);
     btnWikipedia->setObjectName(QStringLiteral("btnWikipedia"));
@@ -465,7 +395,7 @@ void TListPage::FillList()
 {
     lvList->clear();
     const int index = cbxSort->currentIndex();
-    const bool known = index >= 0 && index < kSortItemCount;
+    const bool known = SortItem(index) != nullptr;
     if (known)
         showSortCaption(index);
     btnAdd->setEnabled(false);
@@ -494,7 +424,8 @@ const QVector<QStringList> &TListPage::rowTexts(int sortItem)
 {
     static_assert(std::tuple_size<decltype(FRowTexts)>::value == 1 + PropertyCount,
                   "one set of rows for the name and one per property");
-    Q_ASSERT(ElemList && sortItem >= 0 && sortItem < kSortItemCount);
+    const TSortItem *item = SortItem(sortItem);
+    Q_ASSERT(ElemList && item);
     if (FRowTextsOf != ElemList) {
         for (QVector<QStringList> &set : FRowTexts)
             set.clear();
@@ -508,9 +439,9 @@ const QVector<QStringList> &TListPage::rowTexts(int sortItem)
             names[n] = QStringList{QString::number(e.Number), e.ShortName, e.Name};
         }
     }
-    if (sortItem < kFirstPropertyItem)
+    if (!item->ShowsProperty)
         return names;
-    const auto id = TPropertyId(sortItem - kFirstPropertyItem);
+    const TPropertyId id = item->Property;
     QVector<QStringList> &values = FRowTexts[1 + id];
     if (values.isEmpty()) {
         values.resize(ElementCount + 1);
@@ -525,7 +456,7 @@ const QVector<QStringList> &TListPage::rowTexts(int sortItem)
 void TListPage::showSortCaption(int sortItem)
 {
     if (sortItem != FCaptionItem) {
-        FCaption = sortColumnCaption(sortItem);
+        FCaption = SortColumnCaption(sortItem);
         FCaptionItem = sortItem;
     }
     QTreeWidgetItem *header = lvList->headerItem();
@@ -588,7 +519,8 @@ void TListPage::cbxSortChange()
 {
     const int index = cbxSort->currentIndex();
     DebugLog(QStringLiteral("cbxSort changed to item index #") + QString::number(index), vlHigh);
-    ElemList->SetSortType(index >= 1 && index < kSortItemCount ? TElemSortType(index) : estNumber);
+    const TSortItem *item = SortItem(index);
+    ElemList->SetSortType(item ? item->Sort : estNumber);
     refillKeepingSelection();
 }
 
@@ -703,19 +635,9 @@ void TListPage::lbListClick(QObject *)
 
 void TListPage::showTile(const TElement &e)
 {
-    if (TBlocColors::IsBloc(e.Bloc)) {
-        const QColor fg = BlocColorFG[e.Bloc];
-        pnSelected->setColors(BlocColorBG[e.Bloc], fg);
-        for (QLabel *l : {lbPName1, lbPAtNum1, lbPMass1}) {
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, fg);
-            l->setPalette(pal);
-        }
-    }
-    lbPName1->setText(e.Name);
-    lbPAtNum1->setText(QString::number(e.Number));
-    pnSelected->setCaption(e.ShortName);
-    lbPMass1->setText(PropertyTextWithUnit(e, prMass));
+    if (TBlocColors::IsBloc(e.Bloc))
+        pnSelected->showColors(BlocColorBG[e.Bloc], BlocColorFG[e.Bloc]);
+    pnSelected->showElement(e);
 }
 
 void TListPage::showGlobalInfo(const TElement &e)

@@ -2,6 +2,8 @@
 // The "List" tab: the element list in the element list's sort order, its sort and filter
 // options, and the description of the selected element on five pages with a summary tile
 // and the encyclopedia button.
+#include "ui/uElementTile.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPixmap>
@@ -27,17 +29,15 @@ class QTreeWidgetItem;
 class QWidget;
 class TElecDistDisplay;
 class TElemList;
-class TPanel;
-class TTableForm;
 struct TElement;
 
 class TListPage : public QObject
 {
     Q_OBJECT
 public:
-    // Builds every control of the tab on `page`. `form` owns the page object; without a form
-    // (tests) the page does.
-    TListPage(TTableForm *form, QWidget *page);
+    // Builds every control of the tab on `page`. `form` (the main window) owns the page
+    // object and parents its dialogs; without a form (tests) the page does.
+    TListPage(QWidget *form, QWidget *page);
     ~TListPage() override;
 
     // The width of the number or symbol column (0 or 1): 50 pixels, or what its caption needs.
@@ -127,7 +127,7 @@ public:
     QPlainTextEdit *mmUse = nullptr;
 
     // Summary tile and encyclopedia button.
-    TPanel *pnSelected = nullptr;
+    TElementTile *pnSelected = nullptr;
     QLabel *lbPName1 = nullptr;
     QLabel *lbPAtNum1 = nullptr;
     QLabel *lbPMass1 = nullptr;
@@ -182,7 +182,7 @@ private:
     void showSortCaption(int sortItem);
     void setNarrowColumns();
 
-    TTableForm *FForm;
+    QWidget *FForm;
     QWidget *FPage;
     TElecDistDisplay *FElecDist = nullptr;
     QMetaObject::Connection FDblClick;

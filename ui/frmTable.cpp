@@ -15,6 +15,7 @@
 #include "data/uElemListClass.h"
 #include "data/uExport.h"
 #include "data/uProperties.h"
+#include "data/uTablePlace.h"
 #include "masscalc/frmMassCalculator.h"
 #include "text/ustrings.h"
 #include "ui/frmAbout.h"
@@ -30,6 +31,7 @@
 #include "ui/uButtonGlyphs.h"
 #include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
+#include "ui/uElementTile.h"
 #include "ui/uMenuIcons.h"
 #include "ui/uPanel.h"
 
@@ -56,8 +58,8 @@
 #include <cmath>
 
 namespace {
-// Grid position of element n: group 1..18 and period 1..7, or for cerium to lutetium and
-// thorium to lawrencium the index 0..13 in the separate row below the table.
+// Grid position of element n: its group and period, or for cerium to lutetium and thorium to
+// lawrencium (no group) the separate rows below the table, from under group 4.
 struct TCellPlace {
     int X;
     int Y;
@@ -65,31 +67,12 @@ struct TCellPlace {
 
 TCellPlace CellPlace(int n)
 {
-    auto grid = [](int group, int period) {
+    const int group = ElementGroup(n);
+    const int period = ElementPeriod(n);
+    if (group > 0)
         return TCellPlace{14 + 36 * (group - 1), 37 + 45 * (period - 1)};
-    };
-    if (n == 1)
-        return grid(1, 1);
-    if (n == 2)
-        return grid(18, 1);
-    if (n <= 18) {
-        const int period = n <= 10 ? 2 : 3;
-        const int offset = n - (period == 2 ? 2 : 10); // 1..8 within the period
-        return grid(offset <= 2 ? offset : offset + 10, period);
-    }
-    if (n <= 36)
-        return grid(n - 18, 4);
-    if (n <= 54)
-        return grid(n - 36, 5);
-    if (n >= 58 && n <= 71)
-        return TCellPlace{122 + 36 * (n - 58), 363};
-    if (n >= 90 && n <= 103)
-        return TCellPlace{122 + 36 * (n - 90), 408};
-    const int period = n <= 86 ? 6 : 7;
-    const int base = period == 6 ? 54 : 86;
-    if (n - base <= 3) // alkali, alkaline earth, then lanthanum or actinium in group 3
-        return grid(n - base, period);
-    return grid(n - base - 14, period);
+    const int first = period == 6 ? 58 : 90; // cerium, thorium
+    return TCellPlace{122 + 36 * (n - first), 363 + 45 * (period - 6)};
 }
 
 // The application's font family at a size in (device-independent) pixels.
@@ -221,33 +204,12 @@ void TTableForm::buildTableTab()
         connect(header, &TPanel::clicked, this, &TTableForm::pnElmClick);
     }
 
-    pnHighlight = addPanel(QStringLiteral("pnHighlight"), QStringLiteral("XX"), 151, 43, 130, 120);
-    QFont tileFont = pnHighlight->font();
-    tileFont.setBold(true);
-    tileFont.setPixelSize(18);
-    pnHighlight->setFont(tileFont);
-    auto tileLabel = [this](const char *name, const QString &caption, int x, int y) {
-        auto *label = new QLabel(caption, pnHighlight);
-        label->setObjectName(QLatin1String(name));
-        QFont font = label->font();
-        font.setBold(false);
-        font.setPixelSize(12);
-        label->setFont(font);
-        label->move(x, y);
-        label->adjustSize();
-        return label;
-    };
-    // Fixed boxes as high as their line: the name from its left edge to the tile's right,
-    // the number and the mass right-aligned up to x = 47 and x = 109. A new text then needs
-    // no new size or place.
-    lbPName = tileLabel("lbPName", QStringLiteral("(...)"), 7, 7);
-    lbPName->resize(pnHighlight->width() - lbPName->x(), lbPName->height());
-    lbPAtNum = tileLabel("lbPAtNum", QStringLiteral("0"), 0, 66);
-    lbPAtNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPAtNum->setGeometry(0, 66, 47, lbPAtNum->height());
-    lbPMass = tileLabel("lbPMass", QStringLiteral("0 U"), 0, 99);
-    lbPMass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPMass->setGeometry(0, 99, 109, lbPMass->height());
+    pnHighlight = new TElementTile(tsTable, QStringLiteral("pnHighlight"), QString());
+    pnHighlight->move(151, 43);
+    FTablePanels.append(pnHighlight);
+    lbPName = pnHighlight->nameLabel();
+    lbPAtNum = pnHighlight->numberLabel();
+    lbPMass = pnHighlight->massLabel();
 
     lbContextInfo = new QLabel(tsTable);
     lbContextInfo->setObjectName(QStringLiteral("lbContextInfo"));
@@ -266,11 +228,8 @@ void TTableForm::buildTableTab()
     cbxLayout = new QComboBox(GroupBox6);
     cbxLayout->setObjectName(QStringLiteral("cbxLayout"));
     cbxLayout->setGeometry(12, 44, 292, 26);
-    cbxLayout->addItems({tr("Standard (electronic blocs)"), tr("Family"), tr("Mass"), tr("Discovery year"),
-                         tr("Melting point"), tr("Boiling point"), tr("Electronic affinity"),
-                         tr("Covalent radius"), tr("Van Der Waals radius"), tr("First ionization energy"),
-                         tr("Second ionization energy"), tr("Third ionization energy"),
-                         tr("Electronegativity")});
+    for (int layout = 0; layout < LayoutCount; ++layout) // the layout table's items
+        cbxLayout->addItem(LayoutCaption(layout));
     cbxLayout->setCurrentIndex(0);
     cbxLayout->setMaxVisibleItems(LayoutCount);
     connect(cbxLayout, qOverload<int>(&QComboBox::currentIndexChanged), this, &TTableForm::cbxLayoutChange);
@@ -353,8 +312,6 @@ void TTableForm::buildMenu()
 void TTableForm::FormCreate()
 {
     FLegendForm = nullptr;
-
-    pnHighlight->setAutoFillBackground(true);
 
     DebugLog(QStringLiteral("Initializing table..."), vlLow);
     if (ElemList) {
@@ -516,11 +473,7 @@ void TTableForm::applyContentScale()
 
 void TTableForm::makeListPage()
 {
-    FListPage = new TListPage(this, tsList);
-    if (QWidget *selected = tsList->findChild<QWidget *>(QStringLiteral("pnSelected"))) {
-        selected->hide();
-        selected->setAutoFillBackground(true);
-    }
+    FListPage = new TListPage(this, tsList); // its summary tile stays hidden until an element is shown
     connect(FListPage->cbListApplyFilter, &QCheckBox::toggled, this, &TTableForm::cbListApplyFilterChange);
     DebugLog(QStringLiteral("Filling list..."), vlLow);
     FListPage->FillList();
@@ -533,6 +486,7 @@ void TTableForm::makeListPage()
 void TTableForm::makeFilterPage()
 {
     FFilterPage = new TFilterPage(this, TabSheet2);
+    connect(FFilterPage, &TFilterPage::applyFiltersRequested, this, &TTableForm::ApplyFilters);
     for (const char *name : {"btnChangeFilter", "btnRemoveFilter", "btnClearFilterSet"})
         if (auto *button = TabSheet2->findChild<QWidget *>(QLatin1String(name)))
             button->setEnabled(false);
@@ -543,6 +497,7 @@ void TTableForm::makeChartPage()
 {
     FChartPage = new TChartPage(this, TabSheet1);
     connect(FChartPage, &TChartPage::applyFiltersRequested, this, &TTableForm::ApplyFilters);
+    connect(FChartPage, &TChartPage::elementRequested, this, &TTableForm::showElement);
     // Its axes follow the chosen properties and the full range, built once.
     FChartPage->BeginChartUpdate();
     FChartPage->cbxXAxisChange();
@@ -555,6 +510,7 @@ void TTableForm::makeChartPage()
 void TTableForm::makeElemDBPage()
 {
     FElemDBPage = new TElemDBPage(this, tsElemDB);
+    connect(FElemDBPage, &TElemDBPage::elementRequested, this, &TTableForm::showElement);
     finishPage(tsElemDB);
 }
 
@@ -817,21 +773,6 @@ const TElement *TTableForm::cellElement(const TPanel *cell) const
                                                              : nullptr;
 }
 
-void TTableForm::showTileColors(const TPanel *cell)
-{
-    const QColor text = cell->fontColor();
-    if (pnHighlight->color() != cell->color() || pnHighlight->fontColor() != text)
-        pnHighlight->setColors(cell->color(), text);
-    for (QWidget *w : {static_cast<QWidget *>(lbPMass), static_cast<QWidget *>(lbPAtNum),
-                       static_cast<QWidget *>(lbPName)}) {
-        if (w->palette().color(QPalette::WindowText) == text)
-            continue;
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::WindowText, text);
-        w->setPalette(pal);
-    }
-}
-
 void TTableForm::showContextLine(const TElement &element)
 {
     const int layout = layoutIndex();
@@ -863,22 +804,29 @@ void TTableForm::refreshHoverTile()
         tsTableMouseMove(tsTable, Qt::NoModifier, 0, 0);
         return;
     }
-    showTileColors(cell);
+    pnHighlight->showColors(cell->color(), cell->fontColor());
     if (const TElement *element = cellElement(cell))
         showContextLine(*element);
 }
 
-void TTableForm::pnElmClick(QObject *sender)
+void TTableForm::showElement(int number)
 {
-    auto *panel = qobject_cast<TPanel *>(sender);
     PageControl1->setCurrentWidget(tsList);
     TListPage *list = listPage();
-    list->SelectSymbol(panel ? panel->caption() : QString());
+    const TElement *element = ElemList ? ElemList->ByNumber(number) : nullptr;
+    list->SelectSymbol(element ? element->ShortName : QString());
     // A group header, or an element the list leaves out, selects no row: nothing to show.
     if (list->lvList->selectedItems().isEmpty())
         list->ShowNoElement();
     else
-        list->lbListClick(sender);
+        list->lbListClick(nullptr);
+}
+
+void TTableForm::pnElmClick(QObject *sender)
+{
+    // An element cell's tag is its atomic number; a group header's is 0.
+    auto *panel = qobject_cast<TPanel *>(sender);
+    showElement(panel ? panel->tag() : 0);
 }
 
 void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
@@ -900,14 +848,12 @@ void TTableForm::pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, in
 
     FLastHovered = cell;
     pnHighlight->setCaption(cell->caption());
-    showTileColors(cell);
+    pnHighlight->showColors(cell->color(), cell->fontColor());
 
     const TElement *element = cellElement(cell);
     if (!element)
         return;
-    lbPName->setText(element->Name);
-    lbPAtNum->setText(QString::number(element->Number));
-    lbPMass->setText(PropertyTextWithUnit(*element, prMass));
+    pnHighlight->showElement(*element);
     showContextLine(*element);
 
     showPicture(GetPicturePath(element->ShortName));

@@ -3,7 +3,11 @@
 // The "List", "Elements database", "Charts" and "Filters" tabs are run by their own page
 // objects (TListPage, TElemDBPage, TChartPage, TFilterPage). A page and its controls are
 // made the first time its tab is shown or the page is asked for, so start-up only builds
-// the table tab.
+// the table tab. The pages do not know this window: they ask for the filter refresh and for
+// an element to be shown through signals that the window connects to ApplyFilters and
+// showElement.
+#include "ui/uElementTile.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -83,7 +87,7 @@ public:
     QWidget *TabSheet2 = nullptr; // "Filters"
 
     // --- table tab ---
-    TPanel *pnHighlight = nullptr;
+    TElementTile *pnHighlight = nullptr; // the hover tile
     QLabel *lbPName = nullptr;
     QLabel *lbPAtNum = nullptr;
     QLabel *lbPMass = nullptr;
@@ -131,6 +135,10 @@ public slots:
     // Makes the page of the tab that is about to be seen.
     void PageControl1Change(int index);
 
+    // Switches to the "List" tab and shows the element of this atomic number there. A number
+    // the list has no row for (0, or an element its filters leave out) selects no row and
+    // shows nothing. Cell clicks and the pages' elementRequested come here.
+    void showElement(int number);
     void pnElmClick(QObject *sender);
     void pnElmMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
     void tsTableMouseMove(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
@@ -170,9 +178,7 @@ private:
     bool dockLegend(QWidget *legend);
     // The element of a cell, nullptr for a panel without one.
     const TElement *cellElement(const TPanel *cell) const;
-    // The hover tile's colours from `cell`, and the context line for `element` in the
-    // chosen layout.
-    void showTileColors(const TPanel *cell);
+    // The context line for `element` in the chosen layout.
     void showContextLine(const TElement &element);
     // After the layout, the colours or the filters changed: the tile shows the hovered cell
     // as it is now, or disappears with its cell when a filter hid it.

@@ -7,25 +7,29 @@
 #include "testmain.h"
 #include "testprogram.h"
 
-#include "base/uQtCompat.h"
 #include "app/uStartup.h"
 #include "base/uConsoleLog.h"
+#include "base/uQtCompat.h"
+#include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "data/uElements.h"
 #include "data/uExport.h"
 #include "data/uFilterSet.h"
 #include "data/uIniDocument.h"
+#include "data/uSortItems.h"
 #include "masscalc/frmMassCalculator.h"
 #include "masscalc/uFormula.h"
 #include "text/ustrings.h"
 #include "ui/frmAbout.h"
 #include "ui/frmFamilyLegend.h"
+#include "ui/frmFilterPage.h"
 #include "ui/frmGradientLegend.h"
 #include "ui/frmListPage.h"
 #include "ui/frmOptions.h"
 #include "ui/uPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,8 +38,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLibraryInfo>
 #include <QPlainTextEdit>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -376,6 +380,7 @@ private slots:
         QTest::addColumn<QString>("massInfo");
         QTest::addColumn<QString>("notApplicable");
         QTest::addColumn<QString>("sortBy");
+        // clang-format off
         QTest::addRow("English")
             << "en"
             << "Alkaline-earth metal"
@@ -453,6 +458,86 @@ private slots:
                 QVERIFY2(l->fontMetrics().horizontalAdvance(l->text().remove(QLatin1Char('&'))) <=
                              l->contentsRect().width(),
                          qPrintable(l->objectName()));
+    }
+
+    // The items of the table's layout list, the list's sort box (and its third column's
+    // captions) and the filter editor's kind list, whether a caption is the list's own or
+    // the property table's.
+    void controlItems_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("layouts");
+        QTest::addColumn<QStringList>("sortItems");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("filterKinds");
+        QTest::addRow("English")
+            << "en"
+            << QStringList{"Standard (electron blocks)", "Family", "Mass", "Discovery year", "Melting point",
+                           "Boiling point", "Electron affinity", "Covalent radius", "Van der Waals radius",
+                           "First ionisation energy", "Second ionisation energy", "Third ionisation energy",
+                           "Electronegativity"}
+            << QStringList{"Atomic number", "Alphabetically (Name)", "Alphabetically (Symbol)", "Discovery year",
+                           "Mass", "Melting point", "Boiling point", "Electron affinity", "Covalent radius",
+                           "Van der Waals radius", "First ionisation energy", "Second ionisation energy",
+                           "Third ionisation energy", "Electronegativity"}
+            << QStringList{"Name", "Name", "Name", "Discovery", "Mass", "Melting point", "Boiling point",
+                           "Electron affinity", "Covalent radius", "Van der Waals radius",
+                           "First ionisation energy", "Second ionisation energy", "Third ionisation energy",
+                           "Electronegativity"}
+            << QStringList{"Discovery date", "Mass", "Electron affinity", "Melting point", "Boiling point",
+                           "Covalent radius", "Van der Waals radius", "First ionisation energy",
+                           "Second ionisation energy", "Third ionisation energy", "Electronegativity"};
+        // clang-format on
+        const QStringList frenchProperties = {"Masse",
+                                              "Point de fusion",
+                                              "Point d'ébullition",
+                                              "Affinité électronique",
+                                              "Rayon covalent",
+                                              "Rayon de Van der Waals",
+                                              "Énergie de première ionisation",
+                                              "Énergie de deuxième ionisation",
+                                              "Énergie de troisième ionisation",
+                                              "Électronégativité"};
+        QStringList frenchLayouts = {"Standard (blocs électroniques)", "Famille", "Année de découverte"};
+        frenchLayouts.insert(2, frenchProperties.first());
+        frenchLayouts += frenchProperties.mid(1);
+        QStringList frenchFilterKinds = {"Date de découverte", "Masse", "Affinité électronique",
+                                         "Point de fusion", "Point d'ébullition"};
+        frenchFilterKinds += frenchProperties.mid(4);
+        QTest::addRow("French") << "fr" << frenchLayouts
+                                << QStringList{"Numéro atomique", "Ordre alphabétique (nom)",
+                                               "Ordre alphabétique (symbole)", "Année de découverte"} +
+                                       frenchProperties
+                                << QStringList{"Nom", "Nom", "Nom", "Découverte"} + frenchProperties
+                                << frenchFilterKinds;
+    }
+    void controlItems()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, layouts);
+        QFETCH(QStringList, sortItems);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, filterKinds);
+        QCOMPARE(install(language), language);
+        QStringList shown;
+        for (int layout = 0; layout < LayoutCount; ++layout)
+            shown << LayoutCaption(layout);
+        QCOMPARE(shown, layouts);
+        QWidget listSheet, filterSheet;
+        TListPage list(nullptr, &listSheet);
+        TFilterPage filters(nullptr, &filterSheet);
+        auto items = [](const QComboBox *box) {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        QCOMPARE(items(list.cbxSort), sortItems);
+        shown.clear();
+        for (int item = 0; item < SortItemCount; ++item)
+            shown << SortColumnCaption(item);
+        QCOMPARE(shown, columns);
+        QCOMPARE(items(filters.cbFilterKind), filterKinds);
     }
 
     void englishWithoutTranslator()

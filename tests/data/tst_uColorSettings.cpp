@@ -171,6 +171,8 @@ private slots:
     void gradientRule_data();
     void gradientRule();
     void layoutOutsideRange();
+    void layoutItems_data();
+    void layoutItems();
     void changedSettingsApply();
 
     void contrastRatio_data();
@@ -434,6 +436,47 @@ void TestColorSettings::layoutOutsideRange()
     TCellColors colors;
     QVERIFY(!LayoutCellColors(-1, element('s', atNonMetal), extremes(), colors));
     QVERIFY(!LayoutCellColors(LayoutCount, element('s', atNonMetal), extremes(), colors));
+}
+
+// The items of the table's layout list: rule, property and caption, the property table's
+// caption where the list does not word it its own way.
+void TestColorSettings::layoutItems_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("property"); // gradient layouts
+    QTest::addColumn<QString>("caption");
+    auto row = [](int layout, TLayoutRule rule, int property, const char *caption) {
+        QTest::addRow("%d", layout) << layout << int(rule) << property << QString::fromUtf8(caption);
+    };
+    row(0, lrBloc, -1, "Standard (electronic blocs)");
+    row(1, lrFamily, -1, "Family");
+    row(2, lrGradient, prMass, "Mass");
+    row(3, lrGradient, prYear, "Discovery year");
+    row(4, lrGradient, prMeltingPoint, "Melting point");
+    row(5, lrGradient, prBoilingPoint, "Boiling point");
+    row(6, lrGradient, prElectronicAffinity, "Electronic affinity");
+    row(7, lrGradient, prCovalentRadius, "Covalent radius");
+    row(8, lrGradient, prVanDerWaalsRadius, "Van Der Waals radius");
+    row(9, lrGradient, prFirstIonisation, "First ionization energy");
+    row(10, lrGradient, prSecondIonisation, "Second ionization energy");
+    row(11, lrGradient, prThirdIonisation, "Third ionization energy");
+    row(12, lrGradient, prElectronegativity, "Electronegativity");
+}
+
+void TestColorSettings::layoutItems()
+{
+    QFETCH(int, layout);
+    QFETCH(int, rule);
+    QFETCH(int, property);
+    QFETCH(QString, caption);
+    QVERIFY(IsValidLayout(layout));
+    QCOMPARE(int(LayoutInfo(layout).Rule), rule);
+    if (property >= 0)
+        QCOMPARE(int(LayoutInfo(layout).Property), property);
+    QCOMPARE(LayoutCaption(layout), caption);
+    QCOMPARE(LayoutCaption(-1), QString());
+    QCOMPARE(LayoutCaption(LayoutCount), QString());
 }
 
 void TestColorSettings::changedSettingsApply()

@@ -49,28 +49,38 @@ class TestFilterSet : public QObject
 {
     Q_OBJECT
 private slots:
+    // The editor's kind list in file order, with the editor's own caption for the date and
+    // the property table's for the others.
     void kindMapping_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("kind");
-        QTest::addRow("date") << 0 << int(fkDate);
-        QTest::addRow("mass") << 1 << int(fkMass);
-        QTest::addRow("affinity") << 2 << int(fkElectronicAffinity);
-        QTest::addRow("melting") << 3 << int(fkMeltingPoint);
-        QTest::addRow("boiling") << 4 << int(fkBoilingPoint);
-        QTest::addRow("covalent") << 5 << int(fkCovalentRadius);
-        QTest::addRow("van der waals") << 6 << int(fkVanDerWaalsRadius);
-        QTest::addRow("first") << 7 << int(fkFirstIonisationEnergy);
-        QTest::addRow("second") << 8 << int(fkSecondIonisationEnergy);
-        QTest::addRow("third") << 9 << int(fkThirdIonisationEnergy);
-        QTest::addRow("electronegativity") << 10 << int(fkElectronegativity);
+        QTest::addColumn<QString>("caption");
+        auto row = [](const char *name, int index, TFilterKind kind, const char *caption) {
+            QTest::addRow("%s", name) << index << int(kind) << QString::fromUtf8(caption);
+        };
+        row("date", 0, fkDate, "Discovery date");
+        row("mass", 1, fkMass, "Mass");
+        row("affinity", 2, fkElectronicAffinity, "Electronic affinity");
+        row("melting", 3, fkMeltingPoint, "Melting point");
+        row("boiling", 4, fkBoilingPoint, "Boiling point");
+        row("covalent", 5, fkCovalentRadius, "Covalent radius");
+        row("van der waals", 6, fkVanDerWaalsRadius, "Van der Waals radius");
+        row("first", 7, fkFirstIonisationEnergy, "First ionisation energy");
+        row("second", 8, fkSecondIonisationEnergy, "Second ionisation energy");
+        row("third", 9, fkThirdIonisationEnergy, "Third ionisation energy");
+        row("electronegativity", 10, fkElectronegativity, "Electronegativity");
     }
     void kindMapping()
     {
         QFETCH(int, index);
         QFETCH(int, kind);
+        QFETCH(QString, caption);
         QCOMPARE(int(IndexToFilterKind(index)), kind);
         QCOMPARE(FilterKindToIndex(kind), index);
+        QVERIFY(FilterKindItem(index));
+        QCOMPARE(int(FilterKindItem(index)->Kind), kind);
+        QCOMPARE(FilterKindCaption(index), caption);
     }
 
     void kindMappingOutside()
@@ -79,6 +89,10 @@ private slots:
         QCOMPARE(int(IndexToFilterKind(11)), int(fkDate));
         QCOMPARE(FilterKindToIndex(11), -1);
         QCOMPARE(FilterKindToIndex(-1), -1);
+        QVERIFY(!FilterKindItem(-1));
+        QVERIFY(!FilterKindItem(11));
+        QCOMPARE(FilterKindCaption(-1), QString());
+        QCOMPARE(FilterKindCaption(11), QString());
     }
 
     void writeOneMeltingFilter()

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -354,7 +355,11 @@ private slots:
                 index = i;
         QVERIFY(index >= 0);
         QCOMPARE(page.PointToolTip(index), QStringLiteral("Iron\nMass: 55.845 u\nMelting point: 1811 K"));
-        page.OpenPoint(index); // nothing to open in: no effect
+        // The page only asks for the element; with no window connected nothing opens.
+        QSignalSpy requested(&page, &TChartPage::elementRequested);
+        page.OpenPoint(index);
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(requested.first().first().toInt(), 26);
         QCOMPARE(m_form->PageControl1->currentWidget(), m_form->TabSheet1);
     }
 

@@ -277,30 +277,40 @@ private slots:
         QVERIFY(!m_fresh->chartPage()->cbChartApplyFilters->isChecked());
     }
 
+    // Each item of the kind list adds a filter of its own kind, listed under its caption.
     void kindMapping_data()
     {
         QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("kind");
-        const int kinds[] = {fkDate,
-                             fkMass,
-                             fkElectronicAffinity,
-                             fkMeltingPoint,
-                             fkBoilingPoint,
-                             fkCovalentRadius,
-                             fkVanDerWaalsRadius,
-                             fkFirstIonisationEnergy,
-                             fkSecondIonisationEnergy,
-                             fkThirdIonisationEnergy,
-                             fkElectronegativity};
-        for (int i = 0; i < 11; ++i)
-            QTest::addRow("%d", i) << i << kinds[i];
+        QTest::addRow("date") << 0 << "Discovery date" << int(fkDate);
+        QTest::addRow("mass") << 1 << "Mass" << int(fkMass);
+        QTest::addRow("affinity") << 2 << "Electronic affinity" << int(fkElectronicAffinity);
+        QTest::addRow("melting") << 3 << "Melting point" << int(fkMeltingPoint);
+        QTest::addRow("boiling") << 4 << "Boiling point" << int(fkBoilingPoint);
+        QTest::addRow("covalent") << 5 << "Covalent radius" << int(fkCovalentRadius);
+        QTest::addRow("van der Waals") << 6 << "Van der Waals radius" << int(fkVanDerWaalsRadius);
+        QTest::addRow("first") << 7 << "First ionisation energy" << int(fkFirstIonisationEnergy);
+        QTest::addRow("second") << 8 << "Second ionisation energy" << int(fkSecondIonisationEnergy);
+        QTest::addRow("third") << 9 << "Third ionisation energy" << int(fkThirdIonisationEnergy);
+        QTest::addRow("electronegativity") << 10 << "Electronegativity" << int(fkElectronegativity);
     }
     void kindMapping()
     {
         QFETCH(int, index);
+        QFETCH(QString, caption);
         QFETCH(int, kind);
-        QCOMPARE(TFilterPage::IndexToFilterKind(index), kind);
-        QCOMPARE(TFilterPage::FilterKindToIndex(kind), index);
+        QCOMPARE(m_page->cbFilterKind->itemText(index), caption);
+        m_page->cbFilterKind->setCurrentIndex(index);
+        m_page->btnAddFilter->click();
+        const QList<TFilter> filters = currentFilters();
+        QCOMPARE(filters.size(), 1);
+        QCOMPARE(int(filters.first().Kind), kind);
+        QCOMPARE(rowTexts(m_page->lvFilters, 0).first(), caption);
+        // Selecting the row brings its kind back into the editor.
+        m_page->cbFilterKind->setCurrentIndex(index == 0 ? 1 : 0);
+        m_page->lvFilters->setCurrentItem(m_page->lvFilters->topLevelItem(0));
+        QCOMPARE(m_page->cbFilterKind->currentIndex(), index);
     }
 
     // Choosing a kind presets both limits to the smallest and largest value of the table

@@ -80,6 +80,8 @@ private slots:
     void clickCellSwitchesToList();
     void clickHeaderSelectsNoRow_data();
     void clickHeaderSelectsNoRow();
+    void pagesOpenElementsAsCellsDo_data();
+    void pagesOpenElementsAsCellsDo();
     void manualWithoutBrowser();
     void hoverFillsTile();
     void hoverMoveOverCellKeepsTile();
@@ -449,6 +451,74 @@ void TestTableForm::clickHeaderSelectsNoRow()
     QVERIFY(!list->btnWikipedia->isEnabled());
     QVERIFY(!list->btnAdd->isEnabled());
     QVERIFY2(!log.text().contains(QLatin1String("ERROR")), qPrintable(log.text()));
+}
+
+void TestTableForm::pagesOpenElementsAsCellsDo_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("hiddenInList");
+    for (const char *source : {"cell", "chart point", "database row"}) {
+        QTest::addRow("%s", source) << source << false;
+        QTest::addRow("%s, element the list filters out", source) << source << true;
+    }
+}
+
+// A click on iron's cell, its chart point or its database row opens it on the "List" tab
+// in the same way: iron selected and shown, or, when the list's filters leave it out, no
+// row, the buttons that need an element off, and no error logged.
+void TestTableForm::pagesOpenElementsAsCellsDo()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, hiddenInList);
+    TListPage *list = m_form->listPage();
+    click(cell("pnH"));
+    QCOMPARE(list->lbName->text(), QStringLiteral("Hydrogen"));
+    if (hiddenInList) {
+        // A filter hides the elements inside its bounds: iron's mass is 55.845.
+        ElemList->AddFilter(testsupport::filter(fkMass, 55.0, 56.0));
+        list->cbListApplyFilter->setChecked(true);
+    }
+    const TVerboseLevel threshold = VerboseLevel;
+    VerboseLevel = vlFull;
+    testsupport::LogCapture log;
+    if (source == QLatin1String("cell")) {
+        click(cell("pnFe"));
+    } else if (source == QLatin1String("chart point")) {
+        TChartPage *chart = m_form->chartPage();
+        int index = -1;
+        for (int i = 0; i < chart->chartSeries()->Points.size(); ++i)
+            if (chart->chartSeries()->Points[i].Number == 26)
+                index = i;
+        QVERIFY(index >= 0);
+        chart->OpenPoint(index);
+    } else {
+        m_form->PageControl1->setCurrentWidget(m_form->tsElemDB);
+        TElemDBPage *database = m_form->elemDBPage();
+        database->tvElemDB->setCurrentCell(25, 0);
+        database->tvElemDB->selectRow(25);
+        QCOMPARE(database->VisibleNumbers().value(25), 26);
+        database->tvElemDBOpenRow();
+    }
+    VerboseLevel = threshold;
+    const QList<QTreeWidgetItem *> selected = list->lvList->selectedItems();
+    const bool shown = list->btnWikipedia->isEnabled();
+    if (hiddenInList) {
+        list->cbListApplyFilter->setChecked(false);
+        ElemList->ClearFilters();
+    }
+    QCOMPARE(m_form->PageControl1->currentWidget(), m_form->tsList);
+    QVERIFY2(!log.text().contains(QLatin1String("no item selected")), qPrintable(log.text()));
+    if (hiddenInList) {
+        QVERIFY(selected.isEmpty());
+        QVERIFY(!shown);
+        QCOMPARE(list->lbName->text(), QStringLiteral("Hydrogen")); // the last element shown
+    } else {
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first()->text(1), QStringLiteral("Fe"));
+        QVERIFY(shown);
+        QCOMPARE(list->lbName->text(), QStringLiteral("Iron"));
+        QCOMPARE(list->pnSelected->caption(), QStringLiteral("Fe"));
+    }
 }
 
 // No browser on PATH: "Online manual" opens the manual in a window of the program's own,
