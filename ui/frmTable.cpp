@@ -27,6 +27,7 @@
 #include "ui/frmListPage.h"
 #include "ui/frmManual.h"
 #include "ui/frmOptions.h"
+#include "ui/frmQuiz.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
@@ -339,6 +340,7 @@ void TTableForm::buildMenu()
     mnuDiscoverer =
         item(mnuToolsMenu, "mnuDiscoverer", tr("&Discoverer list"), &TTableForm::mnuDiscovererClick);
     mnuMassCalc = item(mnuToolsMenu, "mnuMassCalc", tr("&Mass calculator"), &TTableForm::btnMassCalcClick);
+    mnuQuiz = item(mnuToolsMenu, "mnuQuiz", tr("&Quiz"), &TTableForm::mnuQuizClick);
     MenuItem2 = separator(mnuToolsMenu, "MenuItem2");
     mnuConfigure =
         item(mnuToolsMenu, "mnuConfigure", tr("&Configure Quelvara..."), &TTableForm::mnuConfigureClick);
@@ -669,6 +671,35 @@ void TTableForm::btnMassCalcClick()
     ToggleMassCalculator();
 }
 
+void TTableForm::mnuQuizClick()
+{
+    const bool made = QuizForm != nullptr;
+    ToggleQuiz();
+    if (made || !QuizForm)
+        return;
+    TQuizForm::TTableLink link;
+    link.Show = [this] {
+        PageControl1->setCurrentWidget(tsTable);
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        auto *focused = qobject_cast<TPanel *>(focusWidget());
+        if (focused && focused->tag() != 0 && !focused->isHidden())
+            return;
+        for (TPanel *cell : elementCells())
+            if (!cell->isHidden()) {
+                cell->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    };
+    link.CellShown = [this](int number) {
+        const TPanel *cell = elementCell(number);
+        return cell && !cell->isHidden();
+    };
+    QuizForm->setTableLink(link);
+}
+
 void TTableForm::MenuItem5Click()
 {
     const QString error = ExportElementData(GetInstallPrefix() + QStringLiteral("datas/"));
@@ -871,6 +902,9 @@ void TTableForm::refreshHoverTile()
 void TTableForm::pnElmClick(QObject *sender)
 {
     auto *panel = qobject_cast<TPanel *>(sender);
+    // The answer to the quiz's table question, when one is open.
+    if (panel && panel->tag() != 0 && QuizTakesCellClick(panel->tag()))
+        return;
     PageControl1->setCurrentWidget(tsList);
     TListPage *list = listPage();
     list->SelectSymbol(panel ? panel->caption() : QString());
