@@ -21,14 +21,6 @@
 
 TQuizForm *QuizForm = nullptr;
 
-namespace {
-
-// Feedback colours: dark enough on the window background to read.
-const QColor kRightColor(0, 110, 0);
-const QColor kWrongColor(170, 0, 0);
-
-} // namespace
-
 TQuizForm::TQuizForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmQuiz"));
@@ -282,7 +274,8 @@ void TQuizForm::showAnswer()
     }
     btnShowTable->setEnabled(false);
     QPalette pal = lbFeedback->palette();
-    pal.setColor(QPalette::WindowText, q.correct() ? kRightColor : kWrongColor);
+    // Dark enough on the window background to read.
+    pal.setColor(QPalette::WindowText, q.correct() ? QColor(0, 110, 0) : QColor(170, 0, 0));
     lbFeedback->setPalette(pal);
     lbFeedback->setText(QuizFeedbackText(q));
     btnNext->setEnabled(true);
@@ -303,7 +296,9 @@ void TQuizForm::btnChoiceClick(int index)
 
 bool TQuizForm::awaitsCellClick() const
 {
-    return FPlaying && FRound && FRound->current().Kind == qkClickInTable && !FRound->current().answered();
+    // A hidden window has no question open: the table's clicks are its own again.
+    return isVisible() && FPlaying && FRound && FRound->current().Kind == qkClickInTable &&
+           !FRound->current().answered();
 }
 
 bool TQuizForm::cellClicked(int number)
@@ -314,7 +309,6 @@ bool TQuizForm::cellClicked(int number)
     // Back to the quiz, where Enter goes on.
     if (isMinimized())
         showNormal();
-    show();
     raise();
     activateWindow();
     return true;

@@ -52,7 +52,7 @@ public:
     // A click on the cell of element `number` in the table: true when it answered the
     // table question on screen (the table then does nothing else with it).
     bool cellClicked(int number);
-    // A table question is on screen, not answered yet.
+    // A table question is on screen (the window shown), not answered yet.
     bool awaitsCellClick() const;
 
     // The round being played or last played; nullptr before the first.

@@ -698,6 +698,7 @@ void TTableForm::mnuQuizClick()
         return cell && !cell->isHidden();
     };
     QuizForm->setTableLink(link);
+    connect(this, &QObject::destroyed, QuizForm, [] { QuizForm->setTableLink({}); });
 }
 
 void TTableForm::MenuItem5Click()

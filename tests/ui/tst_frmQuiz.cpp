@@ -222,6 +222,15 @@ private slots:
         QTest::keyClick(form, Qt::Key_Return);
         m_main->PageControl1->setCurrentWidget(m_main->tsList);
 
+        // While the quiz is hidden its question is not open: a cell click is a plain one.
+        form->hide();
+        QVERIFY(!form->awaitsCellClick());
+        QTest::keyClick(m_main->elementCell(form->round()->current().Right), Qt::Key_Return);
+        QVERIFY(!form->round()->current().answered());
+        QCOMPARE(m_main->PageControl1->currentWidget(), m_main->tsList);
+        m_main->PageControl1->setCurrentWidget(m_main->tsTable);
+        form->show();
+
         for (int i = 0; i < QuizRoundLength; ++i) {
             const TQuizQuestion q = form->round()->current();
             QCOMPARE(q.Kind, qkClickInTable);
@@ -248,6 +257,7 @@ private slots:
         }
         QVERIFY(form->round()->finished());
         QCOMPARE(form->round()->score(), 5);
+        QVERIFY(!form->awaitsCellClick());
         QCOMPARE(readAll(scoresFile()), QByteArray("[ClickInTable]\n1-56=5\n"));
         // Once the round is over a cell click opens the list again.
         QTest::keyClick(m_main->elementCell(8), Qt::Key_Return);
