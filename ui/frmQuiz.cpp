@@ -351,7 +351,7 @@ void TQuizForm::showResult()
         lines << QuizMistakeText(q);
     lbMistakes->setText(wrong.isEmpty() ? tr("No mistakes.") : tr("&Mistakes:"));
     lbMistakes->show();
-    memMistakes->setPlainText(lines.join(QLatin1Char('\n')));
+    memMistakes->setPlainText(lines.join(QLatin1String("\n\n"))); // a blank line between two
     memMistakes->setVisible(!wrong.isEmpty());
     showBest();
     btnStart->setFocus(Qt::OtherFocusReason);

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(form->lbResult->text(),
                  QStringLiteral("Your score: 7 of 10. A new best score for this kind and range!"));
         QVERIFY(form->lbResult->isVisible());
-        const QStringList mistakes = form->memMistakes->toPlainText().split(QLatin1Char('\n'));
+        const QStringList mistakes = form->memMistakes->toPlainText().split(QLatin1String("\n\n"));
         QCOMPARE(mistakes.size(), 3);
         for (int i = 0; i < 3; ++i)
             QVERIFY2(mistakes[i].endsWith(QStringLiteral("Right answer: %1.").arg(rightAnswers[i])),
@@ -175,7 +175,7 @@ private slots:
             QTest::keyClick(form, Qt::Key_Enter);
         }
         QCOMPARE(form->lbResult->text(), QStringLiteral("Your score: 0 of 10."));
-        QCOMPARE(form->memMistakes->toPlainText().split(QLatin1Char('\n')).size(), 10);
+        QCOMPARE(form->memMistakes->toPlainText().split(QLatin1String("\n\n")).size(), 10);
         QCOMPARE(readAll(scoresFile()), QByteArray("[SymbolToName]\n1-20=7\n"));
 
         // The best belongs to its kind and range.
