@@ -313,6 +313,45 @@ inline QString rssavelog() { return tr("Save console log"); }
 inline QString rstextfiles() { return tr("Text files (*.txt);;All files (*)"); }
 inline QString ersavelog() { return tr("Unable to save the console log to %1: %2"); }
 
+// --- quiz ---
+inline QString rsquizsymboltoname() { return tr("Symbol to name"); }
+inline QString rsquiznametosymbol() { return tr("Name to symbol"); }
+inline QString rsquizclickintable() { return tr("Click the element in the table"); }
+inline QString rsquizhighervalue() { return tr("Which has the higher value?"); }
+inline QString rsquizfirst20() { return tr("Elements 1 to 20 (H to Ca)"); }
+inline QString rsquizfirst56() { return tr("Elements 1 to 56 (H to Ba)"); }
+inline QString rsquizall() { return tr("All 112 elements (H to Cn)"); }
+// Questions: %1 a symbol; %1 a name; %1 a name; %1 a property ("melting point"), %2 and %3
+// the two elements.
+inline QString rsquizsymbolquestion() { return tr("Which element has the symbol %1?"); }
+inline QString rsquiznamequestion() { return tr("What is the symbol of %1?"); }
+inline QString rsquiztablequestion() { return tr("Click %1 in the periodic table."); }
+inline QString rsquizhigherquestion() { return tr("Which has the higher %1: %2 or %3?"); }
+// An element named with its symbol: %1 the name, %2 the symbol.
+inline QString rsquiznamesymbol() { return tr("%1 (%2)"); }
+// An element with its value: %1 the name, %2 the value and its unit.
+inline QString rsquizelementvalue() { return tr("%1: %2"); }
+// The two values of a "higher" question, one after the other.
+inline QString rsquiztwovalues() { return tr("%1; %2"); }
+inline QString rsquizright() { return tr("Right!"); }
+// %1 the right answer.
+inline QString rsquizwrong() { return tr("Wrong. The right answer is %1."); }
+// One mistake: %1 the question, %2 the answer given, %3 the right answer.
+inline QString rsquizmistake() { return tr("%1 Your answer: %2. Right answer: %3."); }
+// Why the best-score file is damaged: %1 a line number; %1 the score, %2 the key, %3 its
+// section, %4 the highest score.
+inline QString erquiznottext() { return tr("it is not UTF-8 text"); }
+inline QString erquizline() { return tr("line %1 is not a section, a key or a comment"); }
+inline QString erquizscore() { return tr("the score \"%1\" of %2 in [%3] is not a whole number from 0 to %4"); }
+
+// %1 the best-score file, %2 why it cannot be read.
+inline QString rsquizreplace()
+{
+    return tr("The best scores in %1 cannot be read: %2.\n\nReplace the file with the best scores of this "
+              "session? What it holds now will be lost.");
+}
+inline QString erquizsave() { return tr("Unable to save the best scores to %1: %2"); }
+
 // --- elements database tab ---
 inline QString rsdbnumber() { return tr("No."); }
 inline QString rsdbsymbol() { return tr("Symbol"); }

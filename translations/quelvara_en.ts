@@ -1122,6 +1122,81 @@ like this:</translation>
     </message>
 </context>
 <context>
+    <name>TQuizForm</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Kind of question:</source>
+        <translation>&amp;Kind of question:</translation>
+    </message>
+    <message>
+        <source>&amp;Elements:</source>
+        <translation>&amp;Elements:</translation>
+    </message>
+    <message>
+        <source>&amp;Start a round</source>
+        <translation>&amp;Start a round</translation>
+    </message>
+    <message>
+        <source>Show the &amp;table</source>
+        <translation>Show the &amp;table</translation>
+    </message>
+    <message>
+        <source>&amp;Next question</source>
+        <translation>&amp;Next question</translation>
+    </message>
+    <message>
+        <source>&amp;Mistakes:</source>
+        <translation>&amp;Mistakes:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Best score for this kind and range: %1 of %2</source>
+        <translation>Best score for this kind and these elements: %1 of %2</translation>
+    </message>
+    <message>
+        <source>No best score yet for this kind and range.</source>
+        <translation>No best score yet for this kind and these elements.</translation>
+    </message>
+    <message>
+        <source>The file of best scores cannot be read (%1); it is replaced only if you agree when a new best score is to be kept.</source>
+        <translation>The file of best scores cannot be read (%1); it is replaced only if you agree when a new best score is to be kept.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide every element of this range: untick &quot;Apply filter(s)&quot; on the table tab to play this round.</source>
+        <translation>The table&apos;s filters hide all of these elements: untick &quot;Apply filter(s)&quot; on the table tab to play this round.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, score so far: %3</source>
+        <translation>Question %1 of %2, score so far: %3</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide some elements: this round asks only for those shown and its score is not kept as a best.</source>
+        <translation>The table&apos;s filters hide some elements: this round asks only for those shown and its score is not kept as a best.</translation>
+    </message>
+    <message>
+        <source>See the &amp;result</source>
+        <translation>See the &amp;result</translation>
+    </message>
+    <message>
+        <source>Your score: %1 of %2.</source>
+        <translation>Your score: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>A new best score for this kind and range!</source>
+        <translation>A new best score for this kind and these elements!</translation>
+    </message>
+    <message>
+        <source>No mistakes.</source>
+        <translation>No mistakes.</translation>
+    </message>
+</context>
+<context>
     <name>TTableForm</name>
     <message>
         <source> Mendeleev Table</source>
@@ -1250,6 +1325,10 @@ like this:</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1932,94 @@ like this:</translation>
     <message>
         <source>Highest value of the compared elements</source>
         <translation>Highest value of the compared elements</translation>
+    </message>
+    <message>
+        <source>Symbol to name</source>
+        <translation>Symbol to name</translation>
+    </message>
+    <message>
+        <source>Name to symbol</source>
+        <translation>Name to symbol</translation>
+    </message>
+    <message>
+        <source>Click the element in the table</source>
+        <translation>Click the element in the table</translation>
+    </message>
+    <message>
+        <source>Which has the higher value?</source>
+        <translation>Which has the higher value?</translation>
+    </message>
+    <message>
+        <source>Elements 1 to 20 (H to Ca)</source>
+        <translation>Elements 1 to 20 (H to Ca)</translation>
+    </message>
+    <message>
+        <source>Elements 1 to 56 (H to Ba)</source>
+        <translation>Elements 1 to 56 (H to Ba)</translation>
+    </message>
+    <message>
+        <source>All 112 elements (H to Cn)</source>
+        <translation>All 112 elements (H to Cn)</translation>
+    </message>
+    <message>
+        <source>Which element has the symbol %1?</source>
+        <translation>Which element has the symbol %1?</translation>
+    </message>
+    <message>
+        <source>What is the symbol of %1?</source>
+        <translation>What is the symbol of %1?</translation>
+    </message>
+    <message>
+        <source>Click %1 in the periodic table.</source>
+        <translation>Click %1 in the periodic table.</translation>
+    </message>
+    <message>
+        <source>Which has the higher %1: %2 or %3?</source>
+        <translation>Which has the higher %1: %2 or %3?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Wrong. The right answer is %1.</source>
+        <translation>Wrong. The right answer is %1.</translation>
+    </message>
+    <message>
+        <source>%1 Your answer: %2. Right answer: %3.</source>
+        <translation>%1 Your answer: %2. Right answer: %3.</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>line %1 is not a section, a key or a comment</source>
+        <translation>line %1 is not a section, a key or a comment</translation>
+    </message>
+    <message>
+        <source>the score &quot;%1&quot; of %2 in [%3] is not a whole number from 0 to %4</source>
+        <translation>the score &quot;%1&quot; of %2 in [%3] is not a whole number from 0 to %4</translation>
+    </message>
+    <message>
+        <source>The best scores in %1 cannot be read: %2.
+
+Replace the file with the best scores of this session? What it holds now will be lost.</source>
+        <translation>The best scores in %1 cannot be read: %2.
+
+Replace the file with the best scores of this session? What it holds now will be lost.</translation>
+    </message>
+    <message>
+        <source>Unable to save the best scores to %1: %2</source>
+        <translation>Unable to save the best scores to %1: %2</translation>
     </message>
 </context>
 </TS>

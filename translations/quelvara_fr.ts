@@ -1122,6 +1122,81 @@ de cette façon&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>TQuizForm</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Kind of question:</source>
+        <translation>&amp;Type de question&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Elements:</source>
+        <translation>É&amp;léments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Start a round</source>
+        <translation>&amp;Commencer une partie</translation>
+    </message>
+    <message>
+        <source>Show the &amp;table</source>
+        <translation>Aller au ta&amp;bleau</translation>
+    </message>
+    <message>
+        <source>&amp;Next question</source>
+        <translation>Question &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Mistakes:</source>
+        <translation>&amp;Erreurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Best score for this kind and range: %1 of %2</source>
+        <translation>Meilleur score pour ce type et ces éléments&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No best score yet for this kind and range.</source>
+        <translation>Pas encore de meilleur score pour ce type et ces éléments.</translation>
+    </message>
+    <message>
+        <source>The file of best scores cannot be read (%1); it is replaced only if you agree when a new best score is to be kept.</source>
+        <translation>Le fichier des meilleurs scores est illisible (%1)&#xa0;; il ne sera remplacé qu&apos;avec votre accord, au moment de garder un nouveau meilleur score.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide every element of this range: untick &quot;Apply filter(s)&quot; on the table tab to play this round.</source>
+        <translation>Les filtres du tableau masquent tous ces éléments&#xa0;: décochez «&#xa0;Appliquer le(s) filtre(s)&#xa0;» dans l&apos;onglet du tableau pour jouer cette partie.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, score so far: %3</source>
+        <translation>Question %1 sur %2, score actuel&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide some elements: this round asks only for those shown and its score is not kept as a best.</source>
+        <translation>Les filtres du tableau masquent certains éléments&#xa0;: cette partie ne porte que sur les éléments affichés et son score ne compte pas comme meilleur score.</translation>
+    </message>
+    <message>
+        <source>See the &amp;result</source>
+        <translation>Voir le &amp;résultat</translation>
+    </message>
+    <message>
+        <source>Your score: %1 of %2.</source>
+        <translation>Votre score&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>A new best score for this kind and range!</source>
+        <translation>Nouveau meilleur score pour ce type et ces éléments&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No mistakes.</source>
+        <translation>Aucune erreur.</translation>
+    </message>
+</context>
+<context>
     <name>TTableForm</name>
     <message>
         <source> Mendeleev Table</source>
@@ -1250,6 +1325,10 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1932,94 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>Highest value of the compared elements</source>
         <translation>Valeur la plus élevée des éléments comparés</translation>
+    </message>
+    <message>
+        <source>Symbol to name</source>
+        <translation>Du symbole au nom</translation>
+    </message>
+    <message>
+        <source>Name to symbol</source>
+        <translation>Du nom au symbole</translation>
+    </message>
+    <message>
+        <source>Click the element in the table</source>
+        <translation>Cliquer sur l&apos;élément dans le tableau</translation>
+    </message>
+    <message>
+        <source>Which has the higher value?</source>
+        <translation>Lequel a la valeur la plus élevée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Elements 1 to 20 (H to Ca)</source>
+        <translation>Éléments 1 à 20 (H à Ca)</translation>
+    </message>
+    <message>
+        <source>Elements 1 to 56 (H to Ba)</source>
+        <translation>Éléments 1 à 56 (H à Ba)</translation>
+    </message>
+    <message>
+        <source>All 112 elements (H to Cn)</source>
+        <translation>Les 112 éléments (H à Cn)</translation>
+    </message>
+    <message>
+        <source>Which element has the symbol %1?</source>
+        <translation>Quel élément a pour symbole %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What is the symbol of %1?</source>
+        <translation>Quel est le symbole de l&apos;élément %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Click %1 in the periodic table.</source>
+        <translation>Cliquez sur l&apos;élément %1 dans le tableau périodique.</translation>
+    </message>
+    <message>
+        <source>Which has the higher %1: %2 or %3?</source>
+        <translation>Lequel a la valeur la plus élevée pour «&#xa0;%1&#xa0;»&#xa0;: %2 ou %3&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Bonne réponse&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Wrong. The right answer is %1.</source>
+        <translation>Faux. La bonne réponse est %1.</translation>
+    </message>
+    <message>
+        <source>%1 Your answer: %2. Right answer: %3.</source>
+        <translation>%1 Votre réponse&#xa0;: %2. Bonne réponse&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte en UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 is not a section, a key or a comment</source>
+        <translation>la ligne %1 n&apos;est ni une section, ni une clé, ni un commentaire</translation>
+    </message>
+    <message>
+        <source>the score &quot;%1&quot; of %2 in [%3] is not a whole number from 0 to %4</source>
+        <translation>le score «&#xa0;%1&#xa0;» de %2 dans [%3] n&apos;est pas un nombre entier de 0 à %4</translation>
+    </message>
+    <message>
+        <source>The best scores in %1 cannot be read: %2.
+
+Replace the file with the best scores of this session? What it holds now will be lost.</source>
+        <translation>Les meilleurs scores de %1 sont illisibles&#xa0;: %2.
+
+Remplacer le fichier par les meilleurs scores de cette session&#xa0;? Son contenu actuel sera perdu.</translation>
+    </message>
+    <message>
+        <source>Unable to save the best scores to %1: %2</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

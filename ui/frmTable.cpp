@@ -28,6 +28,7 @@
 #include "ui/frmListPage.h"
 #include "ui/frmManual.h"
 #include "ui/frmOptions.h"
+#include "ui/frmQuiz.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
@@ -298,6 +299,7 @@ void TTableForm::buildMenu()
     mnuDiscoverer =
         item(mnuToolsMenu, "mnuDiscoverer", tr("&Discoverer list"), &TTableForm::mnuDiscovererClick);
     mnuMassCalc = item(mnuToolsMenu, "mnuMassCalc", tr("&Mass calculator"), &TTableForm::btnMassCalcClick);
+    mnuQuiz = item(mnuToolsMenu, "mnuQuiz", tr("&Quiz"), &TTableForm::mnuQuizClick);
     MenuItem2 = separator(mnuToolsMenu, "MenuItem2");
     mnuConfigure =
         item(mnuToolsMenu, "mnuConfigure", tr("&Configure Quelvara..."), &TTableForm::mnuConfigureClick);
@@ -625,6 +627,36 @@ void TTableForm::btnMassCalcClick()
     ToggleMassCalculator();
 }
 
+void TTableForm::mnuQuizClick()
+{
+    const bool made = QuizForm != nullptr;
+    ToggleQuiz();
+    if (made || !QuizForm)
+        return;
+    TQuizForm::TTableLink link;
+    link.Show = [this] {
+        PageControl1->setCurrentWidget(tsTable);
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        auto *focused = qobject_cast<TPanel *>(focusWidget());
+        if (focused && focused->tag() != 0 && !focused->isHidden())
+            return;
+        for (TPanel *cell : elementCells())
+            if (!cell->isHidden()) {
+                cell->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    };
+    link.CellShown = [this](int number) {
+        const TPanel *cell = elementCell(number);
+        return cell && !cell->isHidden();
+    };
+    QuizForm->setTableLink(link);
+    connect(this, &QObject::destroyed, QuizForm, [] { QuizForm->setTableLink({}); });
+}
+
 void TTableForm::MenuItem5Click()
 {
     const QString error = ExportElementData(GetInstallPrefix() + QStringLiteral("datas/"));
@@ -826,6 +858,9 @@ void TTableForm::pnElmClick(QObject *sender)
 {
     // An element cell's tag is its atomic number; a group header's is 0.
     auto *panel = qobject_cast<TPanel *>(sender);
+    // The answer to the quiz's table question, when one is open.
+    if (panel && panel->tag() != 0 && QuizTakesCellClick(panel->tag()))
+        return;
     showElement(panel ? panel->tag() : 0);
 }
 

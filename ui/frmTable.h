@@ -113,6 +113,7 @@ public:
     QMenu *mnuToolsMenu = nullptr;
     QAction *mnuDiscoverer = nullptr;
     QAction *mnuMassCalc = nullptr;
+    QAction *mnuQuiz = nullptr;
     QAction *MenuItem2 = nullptr;
     QAction *mnuConfigure = nullptr;
     QMenu *mnuHelpMenu = nullptr;
@@ -153,6 +154,8 @@ public slots:
     void mnuOpenConsoleClick();
     void mnuManualClick();
     void btnMassCalcClick();
+    // Tools > Quiz; while a table question is open, a cell click answers it.
+    void mnuQuizClick();
     void MenuItem5Click();
 
 protected:

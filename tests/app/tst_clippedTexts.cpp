@@ -17,6 +17,7 @@
 #include "ui/frmDiscovererList.h"
 #include "ui/frmListPage.h"
 #include "ui/frmOptions.h"
+#include "ui/frmQuiz.h"
 #include "ui/frmTable.h"
 #include "ui/uContentScale.h"
 #include "ui/uDialogs.h"
@@ -41,6 +42,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QVector>
 #include <cstdio>
 
 namespace {
@@ -427,6 +429,43 @@ void walkWindow(QWidget *window, QStringList &failures, int &checked, const QStr
     checked += walker.Checked;
 }
 
+// The quiz window before a round, at a question of each kind with its feedback (a wrong
+// answer, the longer text), and at the result with its mistakes.
+void walkQuiz(QStringList &failures, int &checked, const QString &where)
+{
+    ToggleQuiz();
+    TQuizForm *quiz = QuizForm;
+    walkWindow(quiz, failures, checked, where);
+    TWalker walker(where + QStringLiteral(", quiz rounds"));
+    for (int kind = 0; kind < QuizKindCount; ++kind)
+        for (int range = 0; range < QuizRangeCount; ++range) {
+            quiz->cbxQuizKind->setCurrentIndex(kind);
+            quiz->cbxQuizRange->setCurrentIndex(range);
+            quiz->setNextSeed(uint32_t(100 + kind * QuizRangeCount + range));
+            quiz->btnStartClick();
+            for (int i = 0; i < QuizRoundLength && quiz->round(); ++i) {
+                settle();
+                walker.walk(quiz);
+                const TQuizQuestion &q = quiz->round()->current();
+                const int wrong = q.Kind == qkClickInTable  ? (q.Right % ElementCount) + 1
+                                  : q.Choices[0] == q.Right ? q.Choices[1]
+                                                            : q.Choices[0];
+                if (q.Kind == qkClickInTable)
+                    quiz->cellClicked(wrong);
+                else
+                    quiz->btnChoiceClick(q.Choices.indexOf(wrong));
+                settle();
+                walker.walk(quiz);
+                quiz->btnNextClick();
+            }
+            settle();
+            walker.walk(quiz);
+        }
+    failures << walker.Failures;
+    checked += walker.Checked;
+    delete QuizForm;
+}
+
 int runChild(int argc, char **argv)
 {
     const QString language = qEnvironmentVariable(kChildVariable);
@@ -480,6 +519,7 @@ int runChild(int argc, char **argv)
     else
         failures << where + QStringLiteral(": the comparison window was not made");
     delete CompareForm;
+    walkQuiz(failures, checked, where);
     delete MassCalculator();
     failures.removeDuplicates();
     for (const QString &f : failures)

@@ -209,6 +209,7 @@ private slots:
                                       QStringLiteral("The Filters tab"),
                                       QStringLiteral("The molar mass calculator"),
                                       QStringLiteral("The discoverer list"),
+                                      QStringLiteral("The quiz"),
                                       QStringLiteral("Colour options"),
                                       QStringLiteral("Console window and Heap Status"),
                                       QStringLiteral("Files and folders"),
@@ -231,6 +232,7 @@ private slots:
         QTest::addRow("pictures folder") << QStringLiteral("~/.quelvara/pics");
         QTest::addRow("picture name") << QStringLiteral("<code>Fe.gif</code>");
         QTest::addRow("installed manual") << QStringLiteral("share/doc/quelvara/manual.html");
+        QTest::addRow("quiz scores") << QStringLiteral("<code>~/.quelvara/db/quiz.ini</code>");
     }
 
     void manualContent()

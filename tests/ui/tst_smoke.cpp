@@ -59,7 +59,7 @@ private slots:
                 ++triggered;
             }
         }
-        QCOMPARE(triggered, 8);
+        QCOMPARE(triggered, 9);
         QVERIFY(m_form->isVisible());
     }
 

@@ -1,10 +1,11 @@
-// The Tools menu items of the calculator and the discoverer list: one choice always brings
+// The Tools menu items of the calculator, the discoverer list and the quiz: one choice always brings
 // the window to the front; only a window already in front is hidden.
 #include "testfixtures.h"
 #include "testmain.h"
 
 #include "masscalc/frmMassCalculator.h"
 #include "ui/frmDiscovererList.h"
+#include "ui/frmQuiz.h"
 #include "ui/uToolWindow.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@ private slots:
     {
         delete MassCalculator();
         delete DiscovererListForm;
+        delete QuizForm;
         m_form.reset();
     }
 
@@ -30,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("before"); // hidden, active, covered, beside, minimised
         QTest::addColumn<bool>("shownAfter");
-        for (const char *tool : {"mnuMassCalc", "mnuDiscoverer"}) {
+        for (const char *tool : {"mnuMassCalc", "mnuDiscoverer", "mnuQuiz"}) {
             QTest::addRow("%s: hidden is shown", tool) << tool << "hidden" << true;
             QTest::addRow("%s: behind the main window comes to the front", tool) << tool << "covered" << true;
             QTest::addRow("%s: minimised comes back", tool) << tool << "minimised" << true;
@@ -48,7 +50,8 @@ private slots:
         QVERIFY(action);
         QWidget *window = tool == QLatin1String("mnuMassCalc")
                               ? static_cast<QWidget *>(EnsureMassCalculator())
-                              : toolDiscoverer();
+                          : tool == QLatin1String("mnuQuiz") ? toolQuiz()
+                                                             : toolDiscoverer();
         QVERIFY(window);
 
         // The situation: the main window active (as after a click on its menu) unless the
@@ -93,6 +96,12 @@ private:
         if (!DiscovererListForm)
             ToggleDiscovererList();
         return DiscovererListForm;
+    }
+    QWidget *toolQuiz()
+    {
+        if (!QuizForm)
+            m_form->mnuQuizClick();
+        return QuizForm;
     }
     std::unique_ptr<TTableForm> m_form;
 };
