@@ -295,6 +295,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUELVARA"));
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    InstallTranslators(QLocale(QLocale::English)); // the English the program shows, as it starts
     try {
         return render(folder, scale);
     } catch (const RenderError &e) {
