@@ -182,15 +182,6 @@ def loops(edges):
             visit(v)
     return cycles
 
-    if problems:
-        print("Includes against the layers (text <- base <- data <- formula analysis <- windows <- app):")
-        for p in problems:
-            print("  " + p)
-        return 1
-    note = "" if qt else " (Qt headers not found: Qt modules checked by name only)"
-    print(f"includes: {len(files)} files, every include points downwards, no include loops{note}")
-    return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -55,44 +55,41 @@ QString informationTitle()
     return QStringLiteral("Quelvara");
 }
 
+namespace {
+// Records a message and its title for the tests; true when it is to be shown (no queued
+// answer stands for it and the dialogs may block).
+bool recordMessage(const QString &title, const QString &text)
+{
+    gShown << text;
+    gShownTitles << title;
+    if (!gButtons.isEmpty()) {
+        gButtons.dequeue();
+        return false;
+    }
+    return !gNonInteractive;
+}
+} // namespace
+
+// Failures are titled "Error" and information "Quelvara" whatever the caller passes, so
+// that every window titles its messages alike.
 void error(QWidget *parent, const QString &title, const QString &text)
 {
     Q_UNUSED(title)
-    gShown << text;
-    gShownTitles << errorTitle();
-    if (!gButtons.isEmpty()) {
-        gButtons.dequeue();
-        return;
-    }
-    if (gNonInteractive)
-        return;
-    QMessageBox::critical(parent, errorTitle(), text);
+    if (recordMessage(errorTitle(), text))
+        QMessageBox::critical(parent, errorTitle(), text);
 }
 
 void information(QWidget *parent, const QString &title, const QString &text)
 {
     Q_UNUSED(title)
-    gShown << text;
-    gShownTitles << informationTitle();
-    if (!gButtons.isEmpty()) {
-        gButtons.dequeue();
-        return;
-    }
-    if (gNonInteractive)
-        return;
-    QMessageBox::information(parent, informationTitle(), text);
+    if (recordMessage(informationTitle(), text))
+        QMessageBox::information(parent, informationTitle(), text);
 }
 
 void showText(QWidget *parent, const QString &title, const QString &text)
 {
-    Q_UNUSED(title) // titled like every information
-    gShown << text;
-    gShownTitles << informationTitle();
-    if (!gButtons.isEmpty()) {
-        gButtons.dequeue();
-        return;
-    }
-    if (gNonInteractive)
+    Q_UNUSED(title)
+    if (!recordMessage(informationTitle(), text))
         return;
     TTextWindow window(parent, informationTitle(), text);
     window.exec();
