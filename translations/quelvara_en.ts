@@ -1328,6 +1328,34 @@ like this:</translation>
         <source>&amp;About...</source>
         <translation>&amp;About...</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Temperatures in &amp;kelvin (K)</source>
+        <translation>Temperatures in &amp;kelvin (K)</translation>
+    </message>
+    <message>
+        <source>Temperatures in degrees &amp;Celsius (°C)</source>
+        <translation>Temperatures in degrees &amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>Temperatures in degrees &amp;Fahrenheit (°F)</source>
+        <translation>Temperatures in degrees &amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>Energies as &amp;tabulated (ionisation kJ/mol, affinity eV)</source>
+        <translation>Energies as &amp;tabulated (ionisation kJ/mol, affinity eV)</translation>
+    </message>
+    <message>
+        <source>Energies in k&amp;J/mol</source>
+        <translation>Energies in k&amp;J/mol</translation>
+    </message>
+    <message>
+        <source>Energies in &amp;eV</source>
+        <translation>Energies in &amp;eV</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -1922,6 +1950,38 @@ like this:</translation>
     <message>
         <source>%1 formula units</source>
         <translation>%1 formula units</translation>
+    </message>
+    <message>
+        <source>degree Celsius (°C)</source>
+        <translation>degree Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>degree Fahrenheit (°F)</source>
+        <translation>degree Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>Melting points are represented with a gradient of the values in %1.</source>
+        <translation>Melting points are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Boiling points are represented with a gradient of the values in %1.</source>
+        <translation>Boiling points are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Electron affinities are represented with a gradient of the values in %1.</source>
+        <translation>Electron affinities are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>First ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>First ionisation energies are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Second ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>Second ionisation energies are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Third ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>Third ionisation energies are represented with a gradient of the values in %1.</translation>
     </message>
 </context>
 </TS>
