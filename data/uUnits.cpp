@@ -14,7 +14,10 @@ namespace {
 TDisplayUnits gUnits;
 quint64 gGeneration = 0;
 
-constexpr double KelvinOffset = 273.15;
+// The offsets as doubles, taken to long double: a stored 273.15 is then exactly 0 °C.
+constexpr long double KelvinOffset = 273.15;
+constexpr long double FahrenheitOffset = 459.67;
+constexpr long double FahrenheitPerKelvin = 1.8;
 
 const QString kSection = QStringLiteral("Units");
 const QString kTemperatureKey = QStringLiteral("Temperature");
@@ -34,14 +37,14 @@ bool isEnergy(TUnit u)
     return u == unKiloJoulePerMole || u == unElectronVolt;
 }
 
-// Temperatures through kelvin; long double keeps the decimal digits of 273.15 and 1.8.
+// Temperatures through kelvin, in extended precision.
 long double toKelvin(long double v, TUnit from)
 {
     switch (from) {
     case unCelsius:
-        return v + 273.15L;
+        return v + KelvinOffset;
     case unFahrenheit:
-        return (v + 459.67L) / 1.8L;
+        return (v + FahrenheitOffset) / FahrenheitPerKelvin;
     default:
         return v;
     }
@@ -51,9 +54,9 @@ long double fromKelvin(long double k, TUnit to)
 {
     switch (to) {
     case unCelsius:
-        return k - 273.15L;
+        return k - KelvinOffset;
     case unFahrenheit:
-        return k * 1.8L - 459.67L;
+        return k * FahrenheitPerKelvin - FahrenheitOffset;
     default:
         return k;
     }

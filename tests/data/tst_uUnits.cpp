@@ -172,14 +172,19 @@ private slots:
         // is below 2372.3: the box's origin gives the stored value back exactly.
         const double shown = std::round(ToDisplay(prFirstIonisation, 2372.3) * 1e5) / 1e5;
         QVERIFY(FromDisplay(prFirstIonisation, shown) != 2372.3);
-        QCOMPARE(StoredFromShown(prFirstIonisation, shown, {{2372.3, shown}}, u), 2372.3);
+        QVERIFY(StoredFromShown(prFirstIonisation, shown, {{2372.3, shown}}, u) == 2372.3);
         // A value typed converts.
         QCOMPARE(StoredFromShown(prFirstIonisation, 10.0, {{2372.3, shown}}, u),
                  10.0 * KiloJoulePerMolePerElectronVolt);
         // In the units the box was filled in, not the current ones.
         SetDisplayUnits(TDisplayUnits());
         QCOMPARE(StoredFromShown(prFirstIonisation, 10.0, {}, u), 10.0 * KiloJoulePerMolePerElectronVolt);
-        QCOMPARE(StoredFromShown(prMeltingPoint, 0.0, {}, units(tuCelsius, euAsStored)), 273.15);
+        QVERIFY(StoredFromShown(prMeltingPoint, 0.0, {}, units(tuCelsius, euAsStored)) == 273.15);
+        // The stored 273.15 is exactly 0 °C, not a rounding residue.
+        QVERIFY(ToDisplay(prMeltingPoint, 273.15, units(tuCelsius, euAsStored)) == 0.0);
+        QCOMPARE(DisplayNumberText(prMeltingPoint,
+                                   ToDisplay(prMeltingPoint, 273.15, units(tuCelsius, euAsStored))),
+                 QStringLiteral("0"));
     }
 
     void notifier()
