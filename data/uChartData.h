@@ -64,9 +64,10 @@ constexpr int ChartCategoryCount = 13;
 using TChartCategories = std::array<bool, ChartCategoryCount>;
 
 // The value plotted for an element (its atomic number, group or period, or the property
-// table's value in its display unit, data/uUnits) and whether it counts as known; 0 and false for an item outside the list.
-// A value the property table calls not applicable, and the missing group of an element
-// below the table, count as not known: they are no number to plot.
+// table's value in its display unit, data/uUnits) and whether it counts as known; 0 and
+// false for an item outside the list. A value the property table calls not applicable, and
+// the missing group of an element below the table, count as not known: they are no number
+// to plot.
 double ChartValue(int property, const TElement &e);
 bool ChartValueKnown(int property, const TElement &e);
 // A value of the item (as ChartValue gives it) written for the user: FloatToStr, or

@@ -5,7 +5,6 @@
 #include "data/uElements.h"
 #include "data/uPropertyId.h"
 
-
 struct TPropertyInfo {
     TPropertyId Id;
     const char *Key;        // plain English name, for logs and files; the caption's source text
@@ -37,9 +36,9 @@ QString PropertyCaption(TPropertyId id);
 QString PropertyUnitName(TPropertyId id);
 
 // The value as the user reads it, without unit: the number (integers in decimal, the others
-// through FloatToStr, a converted value rounded to 6 significant digits), or the property's text for an unknown value ("Unknown", "Known from
-// antiquity" for a year) or for a value that does not apply ("Not possible to ionise any
-// further").
+// through FloatToStr, a converted value rounded to 6 significant digits), or the property's
+// text for an unknown value ("Unknown", "Known from antiquity" for a year) or for a value
+// that does not apply ("Not possible to ionise any further").
 QString PropertyText(const TElement &e, TPropertyId id);
 // The same, followed by a blank and the unit when the value is known and has a unit.
 QString PropertyTextWithUnit(const TElement &e, TPropertyId id);

@@ -26,8 +26,10 @@ struct TLegendTexts {
 const TLegendTexts kTexts[LayoutCount - 2] = {
     {ustrings::rsmaxmass, ustrings::rsminmass, ustrings::rsmassdetails, nullptr},
     {ustrings::rsmaxdate, ustrings::rsmindate, ustrings::rsdatedetails, nullptr},
-    {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsmeltingptdetails, ustrings::rsmeltingptdetailsin},
-    {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsboilingptdetails, ustrings::rsboilingptdetailsin},
+    {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsmeltingptdetails,
+     ustrings::rsmeltingptdetailsin},
+    {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsboilingptdetails,
+     ustrings::rsboilingptdetailsin},
     {ustrings::rsmaxelecaffinity, ustrings::rsminelecaffinity, ustrings::rselecaffinitydetails,
      ustrings::rselecaffinitydetailsin},
     {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rscovalentrddetails, nullptr},

@@ -375,7 +375,8 @@ void TTableForm::buildViewMenu()
     temperatures->setObjectName(QStringLiteral("agTemperature"));
     mnuTempKelvin = radio(temperatures, "mnuTempKelvin", tr("Temperatures in &kelvin (K)"));
     mnuTempCelsius = radio(temperatures, "mnuTempCelsius", tr("Temperatures in degrees &Celsius (°C)"));
-    mnuTempFahrenheit = radio(temperatures, "mnuTempFahrenheit", tr("Temperatures in degrees &Fahrenheit (°F)"));
+    mnuTempFahrenheit =
+        radio(temperatures, "mnuTempFahrenheit", tr("Temperatures in degrees &Fahrenheit (°F)"));
     mnuViewSeparator = mnuViewMenu->addSeparator();
     mnuViewSeparator->setObjectName(QStringLiteral("mnuViewSeparator"));
     auto *energies = new QActionGroup(this);
