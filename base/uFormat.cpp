@@ -42,6 +42,19 @@ QString FloatToLocaleStr(double value)
     return s;
 }
 
+double RoundSignificant(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    digits = digits < 1 ? 1 : (digits > 17 ? 17 : digits);
+    char buf[64];
+    const std::to_chars_result end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    double rounded = value;
+    std::from_chars(buf, end.ptr, rounded); // the C locale's form, whatever the process's
+    return rounded;
+}
+
 QString TrimBlanks(const QString &text)
 {
     int b = 0, e = text.size();

@@ -1,8 +1,10 @@
 #include "data/uChartData.h"
 
+#include "base/uFormat.h"
 #include "data/uElemListClass.h"
 #include "data/uProperties.h"
 #include "data/uTablePlace.h"
+#include "data/uUnits.h"
 #include "text/ustrings.h"
 
 #include <algorithm>
@@ -66,7 +68,7 @@ QString ChartAxisTitle(int property)
         return QString();
     QString unit;
     if (item->Source == csProperty) {
-        unit = QLatin1String(PropertyInfo(item->Property).Unit);
+        unit = DisplayUnitSymbol(item->Property);
         if (unit.isEmpty())
             unit = PropertyUnitName(item->Property);
     }
@@ -89,7 +91,15 @@ double ChartValue(int property, const TElement &e)
     case csProperty:
         break;
     }
-    return PropertyValue(e, item->Property);
+    return PropertyDisplayValue(e, item->Property);
+}
+
+QString ChartNumberText(int property, double value)
+{
+    const TChartItem *item = ChartItem(property);
+    if (item && item->Source == csProperty)
+        return DisplayNumberText(item->Property, value);
+    return FloatToStr(value);
 }
 
 bool ChartValueKnown(int property, const TElement &e)

@@ -64,11 +64,15 @@ constexpr int ChartCategoryCount = 13;
 using TChartCategories = std::array<bool, ChartCategoryCount>;
 
 // The value plotted for an element (its atomic number, group or period, or the property
-// table's value) and whether it counts as known; 0 and false for an item outside the list.
-// A value the property table calls not applicable, and the missing group of an element
-// below the table, count as not known: they are no number to plot.
+// table's value in its display unit, data/uUnits) and whether it counts as known; 0 and
+// false for an item outside the list. A value the property table calls not applicable, and
+// the missing group of an element below the table, count as not known: they are no number
+// to plot.
 double ChartValue(int property, const TElement &e);
 bool ChartValueKnown(int property, const TElement &e);
+// A value of the item (as ChartValue gives it) written for the user: FloatToStr, or
+// rounded as data/uUnits writes a converted value.
+QString ChartNumberText(int property, double value);
 // The value as the chart writes it in marks and tooltips: the number (with its unit when
 // asked for), or the words for a value that is unknown ("Unknown", "Known from antiquity")
 // or does not apply ("Not possible to ionise any further", no group). `known` false with a

@@ -103,9 +103,15 @@ bool DBColumnIsNumeric(int column)
 
 QString DBCellText(const TElement &e, int column)
 {
+    return DBCellText(e, column, false);
+}
+
+QString DBCellText(const TElement &e, int column, bool storedUnits)
+{
     const int prop = columnProperty(column);
     if (prop >= 0)
-        return PropertyTextWithUnit(e, TPropertyId(prop));
+        return storedUnits ? PropertyStoredTextWithUnit(e, TPropertyId(prop))
+                           : PropertyTextWithUnit(e, TPropertyId(prop));
     switch (column) {
     case dbNumber: return QString::number(e.Number);
     case dbSymbol: return e.ShortName;
@@ -129,7 +135,7 @@ QString DBCsvCellText(const TElement &e, int column)
     if ((column == dbDiscoverer && e.Discoverer.isEmpty()) ||
         (column == dbElectronicConf && e.ElectronicConf.isEmpty()))
         return QString();
-    return DBCellText(e, column);
+    return DBCellText(e, column, true);
 }
 
 QVector<int> DBSortedNumbers(const QVector<int> &numbers, int column, Qt::SortOrder order)

@@ -33,9 +33,11 @@ enum TDBColumn {
 constexpr int DBColumnCount = 19;
 
 QString DBColumnCaption(int column);
+// The grid's text, in the display units (data/uUnits), or in the stored units.
 QString DBCellText(const TElement &e, int column);
-// The cell as the CSV export writes it: the grid's text, but empty where the grid writes
-// that a value is unknown or does not apply.
+QString DBCellText(const TElement &e, int column, bool storedUnits);
+// The cell as the CSV export writes it: the grid's text in the stored units, but empty
+// where the grid writes that a value is unknown or does not apply.
 QString DBCsvCellText(const TElement &e, int column);
 // Whether the column sorts by number (otherwise by text).
 bool DBColumnIsNumeric(int column);

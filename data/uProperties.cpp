@@ -1,6 +1,7 @@
 #include "data/uProperties.h"
 
 #include "base/uFormat.h"
+#include "data/uUnits.h"
 #include "text/ustrings.h"
 
 namespace {
@@ -61,14 +62,41 @@ bool PropertyIsKnown(const TElement &e, TPropertyId id)
     return !PropertyIsUnknown(e, id) && !PropertyIsNotApplicable(e, id);
 }
 
-QString PropertyText(const TElement &e, TPropertyId id)
+namespace {
+// The value's text in the display unit, or in the stored unit with `stored`.
+QString valueText(const TElement &e, TPropertyId id, bool stored)
 {
     if (PropertyIsUnknown(e, id))
         return id == prYear ? ustrings::rsknownfromantiq() : ustrings::rsunknown();
     if (PropertyIsNotApplicable(e, id))
         return ustrings::rsimpossible();
     const double v = PropertyValue(e, id);
-    return kProperties[id].IsInteger ? QString::number(qint64(v)) : FloatToStr(v);
+    if (kProperties[id].IsInteger)
+        return QString::number(qint64(v));
+    return stored ? FloatToStr(v) : DisplayNumberText(id, ToDisplay(id, v));
+}
+
+QString withUnit(const TElement &e, TPropertyId id, const QString &text, const QString &unit)
+{
+    if (!PropertyIsKnown(e, id) || unit.isEmpty())
+        return text;
+    return text + QLatin1Char(' ') + unit;
+}
+} // namespace
+
+QString PropertyText(const TElement &e, TPropertyId id)
+{
+    return valueText(e, id, false);
+}
+
+QString PropertyStoredText(const TElement &e, TPropertyId id)
+{
+    return valueText(e, id, true);
+}
+
+double PropertyDisplayValue(const TElement &e, TPropertyId id)
+{
+    return ToDisplay(id, PropertyValue(e, id));
 }
 
 QString PropertyCaption(TPropertyId id)
@@ -78,16 +106,29 @@ QString PropertyCaption(TPropertyId id)
 
 QString PropertyUnitName(TPropertyId id)
 {
+    if (StoredUnit(id) != unNone)
+        return DisplayUnitName(id);
     return kProperties[id].UnitName ? kProperties[id].UnitName() : QString();
 }
 
 QString PropertyTextWithUnit(const TElement &e, TPropertyId id)
 {
-    const QString text = PropertyText(e, id);
-    const char *unit = kProperties[id].Unit;
-    if (!PropertyIsKnown(e, id) || !*unit)
-        return text;
-    return text + QLatin1Char(' ') + QLatin1String(unit);
+    return withUnit(e, id, PropertyText(e, id), DisplayUnitSymbol(id));
+}
+
+QString PropertyStoredTextWithUnit(const TElement &e, TPropertyId id)
+{
+    return withUnit(e, id, PropertyStoredText(e, id), QLatin1String(kProperties[id].Unit));
+}
+
+QString PropertyDetailText(const TElement &e, TPropertyId id)
+{
+    if (StoredUnit(id) != unKelvin || !PropertyIsKnown(e, id) || DisplayUnit(id) != unKelvin)
+        return PropertyTextWithUnit(e, id);
+    // In kelvin the details add the value in degrees Celsius.
+    const double kelvin = PropertyValue(e, id);
+    const double celsius = ConvertUnit(kelvin, unKelvin, unCelsius);
+    return FloatToStr(kelvin) + QStringLiteral(" K, ") + FloatToStr(celsius) + QStringLiteral(" °C");
 }
 
 QString HalfLifeText(const QString &stored)

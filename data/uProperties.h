@@ -3,22 +3,7 @@
 // and which stored values mean "unknown" or "not applicable". Colouring, list, details,
 // filters and chart all read this table instead of repeating per-field rules.
 #include "data/uElements.h"
-
-// Same order as the filter kinds (TFilterKind), so a filter kind is a property id.
-enum TPropertyId {
-    prYear = 0,
-    prMass,
-    prMeltingPoint,
-    prBoilingPoint,
-    prElectronicAffinity,
-    prCovalentRadius,
-    prVanDerWaalsRadius,
-    prFirstIonisation,
-    prSecondIonisation,
-    prThirdIonisation,
-    prElectronegativity,
-};
-constexpr int PropertyCount = 11;
+#include "data/uPropertyId.h"
 
 struct TPropertyInfo {
     TPropertyId Id;
@@ -40,19 +25,29 @@ bool PropertyIsNotApplicable(const TElement &e, TPropertyId id);
 // Neither unknown nor not applicable.
 bool PropertyIsKnown(const TElement &e, TPropertyId id);
 
+// The value in the unit it is shown in (data/uUnits); the stored value when not converted.
+double PropertyDisplayValue(const TElement &e, TPropertyId id);
+
 // The property's name as the user reads it ("Melting point").
 QString PropertyCaption(TPropertyId id);
 // The unit in words, as the chart's "Unit:" label writes it ("Kelvin (K)", "Pauling scale");
-// empty for the year, which has none.
+// empty for the year, which has none. The texts below follow the display units of
+// data/uUnits; the "Stored" ones keep the stored units (for files).
 QString PropertyUnitName(TPropertyId id);
 
 // The value as the user reads it, without unit: the number (integers in decimal, the others
-// through FloatToStr), or the property's text for an unknown value ("Unknown", "Known from
-// antiquity" for a year) or for a value that does not apply ("Not possible to ionise any
-// further").
+// through FloatToStr, a converted value rounded to 6 significant digits), or the property's
+// text for an unknown value ("Unknown", "Known from antiquity" for a year) or for a value
+// that does not apply ("Not possible to ionise any further").
 QString PropertyText(const TElement &e, TPropertyId id);
 // The same, followed by a blank and the unit when the value is known and has a unit.
 QString PropertyTextWithUnit(const TElement &e, TPropertyId id);
+// The same two in the stored units, whatever the display units.
+QString PropertyStoredText(const TElement &e, TPropertyId id);
+QString PropertyStoredTextWithUnit(const TElement &e, TPropertyId id);
+// The details page's text: PropertyTextWithUnit, except that a temperature shown in kelvin
+// is followed by its value in degrees Celsius ("1811 K, 1537.85 °C").
+QString PropertyDetailText(const TElement &e, TPropertyId id);
 
 // The half-life as the user reads it ("8.9 minutes"), or the text for an element that is
 // not particularly radioactive.

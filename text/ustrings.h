@@ -380,5 +380,16 @@ inline QString erdbexport() { return tr("Unable to write %1: %2"); }
 inline QString rscompareatomicnumber() { return tr("Atomic number"); }
 // Read by assistive tools for the marked cell of a row.
 inline QString rscomparehighest() { return tr("Highest value of the compared elements"); }
+// --- display units ---
+inline QString rscelsius() { return tr("degree Celsius (°C)"); }
+inline QString rsfahrenheit() { return tr("degree Fahrenheit (°F)"); }
+// A gradient legend's explanation when the values are shown in another unit than the
+// stored one: %1 the unit in words ("degree Celsius (°C)").
+inline QString rsmeltingptdetailsin() { return tr("Melting points are represented with a gradient of the values in %1."); }
+inline QString rsboilingptdetailsin() { return tr("Boiling points are represented with a gradient of the values in %1."); }
+inline QString rselecaffinitydetailsin() { return tr("Electron affinities are represented with a gradient of the values in %1."); }
+inline QString rsfiedetailsin() { return tr("First ionisation energies are represented with a gradient of the values in %1."); }
+inline QString rssiedetailsin() { return tr("Second ionisation energies are represented with a gradient of the values in %1."); }
+inline QString rstiedetailsin() { return tr("Third ionisation energies are represented with a gradient of the values in %1."); }
 
 } // namespace ustrings

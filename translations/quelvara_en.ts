@@ -1330,6 +1330,34 @@ like this:</translation>
         <source>&amp;Quiz</source>
         <translation>&amp;Quiz</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Temperatures in &amp;kelvin (K)</source>
+        <translation>Temperatures in &amp;kelvin (K)</translation>
+    </message>
+    <message>
+        <source>Temperatures in degrees &amp;Celsius (°C)</source>
+        <translation>Temperatures in degrees &amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>Temperatures in degrees &amp;Fahrenheit (°F)</source>
+        <translation>Temperatures in degrees &amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>Energies as &amp;tabulated (ionisation kJ/mol, affinity eV)</source>
+        <translation>Energies as &amp;tabulated (ionisation kJ/mol, affinity eV)</translation>
+    </message>
+    <message>
+        <source>Energies in k&amp;J/mol</source>
+        <translation>Energies in k&amp;J/mol</translation>
+    </message>
+    <message>
+        <source>Energies in &amp;eV</source>
+        <translation>Energies in &amp;eV</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -2020,6 +2048,38 @@ Replace the file with the best scores of this session? What it holds now will be
     <message>
         <source>Unable to save the best scores to %1: %2</source>
         <translation>Unable to save the best scores to %1: %2</translation>
+    </message>
+    <message>
+        <source>degree Celsius (°C)</source>
+        <translation>degree Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>degree Fahrenheit (°F)</source>
+        <translation>degree Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>Melting points are represented with a gradient of the values in %1.</source>
+        <translation>Melting points are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Boiling points are represented with a gradient of the values in %1.</source>
+        <translation>Boiling points are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Electron affinities are represented with a gradient of the values in %1.</source>
+        <translation>Electron affinities are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>First ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>First ionisation energies are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Second ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>Second ionisation energies are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>Third ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>Third ionisation energies are represented with a gradient of the values in %1.</translation>
     </message>
 </context>
 </TS>

@@ -1330,6 +1330,34 @@ de cette façon&#xa0;:</translation>
         <source>&amp;Quiz</source>
         <translation>&amp;Quiz</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Afficha&amp;ge</translation>
+    </message>
+    <message>
+        <source>Temperatures in &amp;kelvin (K)</source>
+        <translation>Températures en &amp;kelvins (K)</translation>
+    </message>
+    <message>
+        <source>Temperatures in degrees &amp;Celsius (°C)</source>
+        <translation>Températures en degrés &amp;Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>Temperatures in degrees &amp;Fahrenheit (°F)</source>
+        <translation>Températures en degrés &amp;Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>Energies as &amp;tabulated (ionisation kJ/mol, affinity eV)</source>
+        <translation>Énergies telles que &amp;tabulées (ionisation en kJ/mol, affinité en eV)</translation>
+    </message>
+    <message>
+        <source>Energies in k&amp;J/mol</source>
+        <translation>Énergies en k&amp;J/mol</translation>
+    </message>
+    <message>
+        <source>Energies in &amp;eV</source>
+        <translation>Énergies en &amp;eV</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -2020,6 +2048,38 @@ Remplacer le fichier par les meilleurs scores de cette session&#xa0;? Son conten
     <message>
         <source>Unable to save the best scores to %1: %2</source>
         <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>degree Celsius (°C)</source>
+        <translation>degré Celsius (°C)</translation>
+    </message>
+    <message>
+        <source>degree Fahrenheit (°F)</source>
+        <translation>degré Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <source>Melting points are represented with a gradient of the values in %1.</source>
+        <translation>Les points de fusion sont représentés par un dégradé des valeurs en %1.</translation>
+    </message>
+    <message>
+        <source>Boiling points are represented with a gradient of the values in %1.</source>
+        <translation>Les points d&apos;ébullition sont représentés par un dégradé des valeurs en %1.</translation>
+    </message>
+    <message>
+        <source>Electron affinities are represented with a gradient of the values in %1.</source>
+        <translation>Les affinités électroniques sont représentées par un dégradé des valeurs en %1.</translation>
+    </message>
+    <message>
+        <source>First ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>Les premières énergies d&apos;ionisation sont représentées par un dégradé des valeurs en %1.</translation>
+    </message>
+    <message>
+        <source>Second ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>Les deuxièmes énergies d&apos;ionisation sont représentées par un dégradé des valeurs en %1.</translation>
+    </message>
+    <message>
+        <source>Third ionisation energies are represented with a gradient of the values in %1.</source>
+        <translation>Les troisièmes énergies d&apos;ionisation sont représentées par un dégradé des valeurs en %1.</translation>
     </message>
 </context>
 </TS>

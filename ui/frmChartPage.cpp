@@ -784,9 +784,9 @@ void TChartPage::setAxisLabels(int property, QLabel *min, QLabel *max, QLabel *a
             max->setText(QString::number(ihi));
             average->setText(FloatToStr((ilo + ihi) / 2.0));
         } else {
-            min->setText(FloatToStr(b.Min));
-            max->setText(FloatToStr(b.Max));
-            average->setText(FloatToStr((b.Min + b.Max) / 2));
+            min->setText(ChartNumberText(property, b.Min));
+            max->setText(ChartNumberText(property, b.Max));
+            average->setText(ChartNumberText(property, (b.Min + b.Max) / 2));
         }
     }
     unit->setText(ChartUnitText(property));
@@ -927,6 +927,15 @@ void TChartPage::cbxXAxisChange()
 {
     dropSeries();
     setAxisLabels(cbxXAxis->currentIndex(), lbMinX, lbMaxX, lbAverageX, lbUnitX);
+    updateAxisTitles();
+    RefreshChart();
+}
+
+void TChartPage::RefreshUnits()
+{
+    dropSeries();
+    setAxisLabels(cbxXAxis->currentIndex(), lbMinX, lbMaxX, lbAverageX, lbUnitX);
+    setAxisLabels(cbxYAxis->currentIndex(), lbMinY, lbMaxY, lbAverageY, lbUnitY);
     updateAxisTitles();
     RefreshChart();
 }

@@ -208,6 +208,9 @@ public slots:
     void AddChartPoint(int index, double x, double y, bool xKnown = true, bool yKnown = true);
 
     void cbxXAxisChange();
+    // After the display units changed: labels, titles and points in the new units; the
+    // axis bounds set by hand were in the old ones and are switched off.
+    void RefreshUnits();
     void cbxYAxisChange();
     void cbxChartLabelsChange();
     void clbRangeClick();

@@ -4,6 +4,7 @@
 #include "base/uFormat.h"
 #include "data/uFilterSet.h"
 #include "data/uProperties.h"
+#include "data/uUnits.h"
 #include "text/ustrings.h"
 #include "ui/uDialogs.h"
 
@@ -112,12 +113,21 @@ void TFilterPage::buildControls()
         sed->setAlignment(Qt::AlignRight);
         return sed;
     };
+    // Each bound box is followed by the unit its value is shown in.
+    auto unitLabel = [this](const char *name, int y) {
+        auto *l = new QLabel(gbFilter);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(306, y, 50, 26);
+        return l;
+    };
     sedFilterMin = boundEdit("sedFilterMin");
-    sedFilterMin->setGeometry(130, 54, 226, 26);
+    sedFilterMin->setGeometry(130, 54, 172, 26);
+    lbFilterMinUnit = unitLabel("lbFilterMinUnit", 54);
     lbFilterMin = label(gbFilter, "lbFilterMin", tr("Minimum value:"), sedFilterMin);
     lbFilterMin->setGeometry(10, 54, 116, 26);
     sedFilterMax = boundEdit("sedFilterMax");
-    sedFilterMax->setGeometry(130, 86, 226, 26);
+    sedFilterMax->setGeometry(130, 86, 172, 26);
+    lbFilterMaxUnit = unitLabel("lbFilterMaxUnit", 86);
     lbFilterMax = label(gbFilter, "lbFilterMax", tr("Maximum value:"), sedFilterMax);
     lbFilterMax->setGeometry(10, 86, 116, 26);
 
@@ -213,11 +223,29 @@ void TFilterPage::setEditorLimits(int index)
 {
     if (!ElemList || index < 0 || index >= FilterKindIndexCount)
         return;
+    // The boxes show the display unit; what they show of a stored value is kept, so that a
+    // bound left alone is stored as it came (data/uUnits).
     const auto id = TPropertyId(IndexToFilterKind(index));
+    FEditorUnits = DisplayUnits();
     const double lo = ElemList->MinMax.Min(id);
     const double hi = ElemList->MinMax.Max(id);
-    sedFilterMin->setRange(lo, hi);
-    sedFilterMax->setRange(lo, hi);
+    sedFilterMin->setRange(ToDisplay(id, lo), ToDisplay(id, hi));
+    sedFilterMax->setRange(ToDisplay(id, lo), ToDisplay(id, hi));
+    FLoShown = {lo, sedFilterMin->minimum()};
+    FHiShown = {hi, sedFilterMin->maximum()};
+    FMinShown = FLoShown;
+    FMaxShown = FHiShown;
+    lbFilterMinUnit->setText(DisplayUnitSymbol(id));
+    lbFilterMaxUnit->setText(DisplayUnitSymbol(id));
+}
+
+void TFilterPage::showBounds(double min, double max)
+{
+    const auto id = TPropertyId(::IndexToFilterKind(qMax(0, cbFilterKind->currentIndex())));
+    sedFilterMin->setValue(ToDisplay(id, min));
+    sedFilterMax->setValue(ToDisplay(id, max));
+    FMinShown = {min, sedFilterMin->value()};
+    FMaxShown = {max, sedFilterMax->value()};
 }
 
 TFilter TFilterPage::editorFilter() const
@@ -225,8 +253,9 @@ TFilter TFilterPage::editorFilter() const
     TFilter f;
     f.Kind = IndexToFilterKind(qMax(0, cbFilterKind->currentIndex()));
     f.DispUnknow = cbShowUnknown->isChecked();
-    f.Min = sedFilterMin->value();
-    f.Max = sedFilterMax->value();
+    const auto id = TPropertyId(f.Kind);
+    f.Min = StoredFromShown(id, sedFilterMin->value(), {FMinShown, FLoShown, FHiShown}, FEditorUnits);
+    f.Max = StoredFromShown(id, sedFilterMax->value(), {FMaxShown, FLoShown, FHiShown}, FEditorUnits);
     return f;
 }
 
@@ -236,8 +265,28 @@ void TFilterPage::cbFilterKindChange()
     if (!ElemList || index < 0)
         return;
     setEditorLimits(index);
-    sedFilterMin->setValue(sedFilterMin->minimum());
-    sedFilterMax->setValue(sedFilterMax->maximum());
+    showBounds(FLoShown.Stored, FHiShown.Stored);
+}
+
+void TFilterPage::RefreshUnits()
+{
+    // The bounds being edited, as stored values, shown again in the new units.
+    const int index = cbFilterKind->currentIndex();
+    if (ElemList && index >= 0) {
+        const TFilter f = editorFilter();
+        setEditorLimits(index);
+        showBounds(f.Min, f.Max);
+    }
+    const int row = selectedRow();
+    RefreshFilterList();
+    if (row >= 0 && row < lvFilters->topLevelItemCount()) {
+        // Selected again without loading the row: the editor keeps what is being edited.
+        {
+            const QSignalBlocker block(lvFilters);
+            lvFilters->setCurrentItem(lvFilters->topLevelItem(row));
+        }
+        lvFiltersSelectItem();
+    }
 }
 
 void TFilterPage::btnAddFilterClick()
@@ -445,8 +494,7 @@ void TFilterPage::lvFiltersClick()
         cbFilterKind->setCurrentIndex(index);
     }
     setEditorLimits(index);
-    sedFilterMin->setValue(f.Min);
-    sedFilterMax->setValue(f.Max);
+    showBounds(f.Min, f.Max);
     cbShowUnknown->setChecked(f.DispUnknow);
 }
 
@@ -480,9 +528,11 @@ void TFilterPage::RefreshFilterList()
             auto *item = new QTreeWidgetItem;
             const int index = FilterKindToIndex(f.Kind);
             item->setText(0, FilterKindCaption(index));
-            // With the editor's decimal separator; the files keep the full stop.
-            item->setText(1, FloatToLocaleStr(f.Min));
-            item->setText(2, FloatToLocaleStr(f.Max));
+            // In the display unit, with the editor's decimal separator; the files keep the
+            // stored unit and the full stop.
+            const auto id = TPropertyId(f.Kind);
+            item->setText(1, DisplayNumberText(id, ToDisplay(id, f.Min), true));
+            item->setText(2, DisplayNumberText(id, ToDisplay(id, f.Max), true));
             item->setText(3, f.DispUnknow ? ustrings::rsyes() : ustrings::rsno());
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

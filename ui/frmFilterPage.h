@@ -2,6 +2,7 @@
 // The "Filters" tab: the filter editor, the state-of-matter filters, the list of the
 // element list's filters, filter-set files, and the refresh of the views that apply them.
 #include "data/uElemListClass.h"
+#include "data/uUnits.h"
 #include "ui/uDecimalEdit.h"
 
 #include <QObject>
@@ -33,6 +34,8 @@ public:
     TDecimalSpinBox *sedFilterMin = nullptr;
     QLabel *lbFilterMax = nullptr;
     TDecimalSpinBox *sedFilterMax = nullptr;
+    QLabel *lbFilterMinUnit = nullptr; // the unit of the bounds' display
+    QLabel *lbFilterMaxUnit = nullptr;
     QCheckBox *cbShowUnknown = nullptr;
     QPushButton *btnAddFilter = nullptr;
     QPushButton *btnChangeFilter = nullptr;
@@ -71,6 +74,8 @@ public slots:
     // Asks the views that apply the filters to show the filter set (applyFiltersRequested).
     void ApplyFilters();
     void RefreshFilterList();
+    // After the display units changed: the editor's bounds and the list in the new units.
+    void RefreshUnits();
 
 signals:
     // The filter set changed: the main window's filter refresh is to run.
@@ -83,7 +88,13 @@ private:
     // Sets both spin edits' limits to the all-elements range of the editor's kind index.
     void setEditorLimits(int index);
     int selectedRow() const;
+    // Shows stored bounds in the boxes, in the display unit, and keeps what they show.
+    void showBounds(double min, double max);
 
     QWidget *FForm;
     QWidget *FPage;
+    // The stored values behind the boxes: the bounds shown last and the limits, and the
+    // units they were shown in.
+    TShownValue FMinShown, FMaxShown, FLoShown, FHiShown;
+    TDisplayUnits FEditorUnits;
 };

@@ -2,6 +2,7 @@
 
 #include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
+#include "data/uUnits.h"
 #include "text/ustrings.h"
 #include "ui/uContentScale.h"
 #include "ui/uPanel.h"
@@ -18,21 +19,25 @@ struct TLegendTexts {
     QString (*Max)();
     QString (*Min)();
     QString (*Info)();
+    QString (*InfoIn)(); // with %1 for the unit, when the values can be shown converted
 };
 
 // Indexed by layout - 2.
 const TLegendTexts kTexts[LayoutCount - 2] = {
-    {ustrings::rsmaxmass, ustrings::rsminmass, ustrings::rsmassdetails},
-    {ustrings::rsmaxdate, ustrings::rsmindate, ustrings::rsdatedetails},
-    {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsmeltingptdetails},
-    {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsboilingptdetails},
-    {ustrings::rsmaxelecaffinity, ustrings::rsminelecaffinity, ustrings::rselecaffinitydetails},
-    {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rscovalentrddetails},
-    {ustrings::rsmaxvanderwaalsrd, ustrings::rsminvanderwaalsrd, ustrings::rsvanderwaalsrddetails},
-    {ustrings::rsmaxfie, ustrings::rsminfie, ustrings::rsfiedetails},
-    {ustrings::rsmaxsie, ustrings::rsminsie, ustrings::rssiedetails},
-    {ustrings::rsmaxtie, ustrings::rsmintie, ustrings::rstiedetails},
-    {ustrings::rsmaxelectroneg, ustrings::rsminelectroneg, ustrings::rselectronegdetails},
+    {ustrings::rsmaxmass, ustrings::rsminmass, ustrings::rsmassdetails, nullptr},
+    {ustrings::rsmaxdate, ustrings::rsmindate, ustrings::rsdatedetails, nullptr},
+    {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsmeltingptdetails,
+     ustrings::rsmeltingptdetailsin},
+    {ustrings::rsmaxboilingpt, ustrings::rsminboilingpt, ustrings::rsboilingptdetails,
+     ustrings::rsboilingptdetailsin},
+    {ustrings::rsmaxelecaffinity, ustrings::rsminelecaffinity, ustrings::rselecaffinitydetails,
+     ustrings::rselecaffinitydetailsin},
+    {ustrings::rsmaxcovalentrd, ustrings::rsmincovalentrd, ustrings::rscovalentrddetails, nullptr},
+    {ustrings::rsmaxvanderwaalsrd, ustrings::rsminvanderwaalsrd, ustrings::rsvanderwaalsrddetails, nullptr},
+    {ustrings::rsmaxfie, ustrings::rsminfie, ustrings::rsfiedetails, ustrings::rsfiedetailsin},
+    {ustrings::rsmaxsie, ustrings::rsminsie, ustrings::rssiedetails, ustrings::rssiedetailsin},
+    {ustrings::rsmaxtie, ustrings::rsmintie, ustrings::rstiedetails, ustrings::rstiedetailsin},
+    {ustrings::rsmaxelectroneg, ustrings::rsminelectroneg, ustrings::rselectronegdetails, nullptr},
 };
 } // namespace
 
@@ -89,10 +94,10 @@ void TGradientLegendForm::SetLayout(int layout)
     const TLegendTexts &t = kTexts[layout - 2];
     lbMax->setText(t.Max());
     lbMin->setText(t.Min());
-    lbInfo->setText(t.Info());
+    const TPropertyId id = LayoutInfo(layout).Property;
+    lbInfo->setText(t.InfoIn && IsConverted(id) ? t.InfoIn().arg(DisplayUnitName(id)) : t.Info());
     // The rows name the words the list and the details write for such a value, and show
     // only for a property that can have one.
-    const TPropertyId id = LayoutInfo(layout).Property;
     const TPropertyInfo &info = PropertyInfo(id);
     lbUnknow->setText(id == prYear ? ustrings::rsknownfromantiq() : ustrings::rsunknown());
     pnUnknow->setVisible(info.HasUnknown);

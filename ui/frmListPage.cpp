@@ -10,6 +10,7 @@
 #include "data/uIsotopes.h"
 #include "data/uProperties.h"
 #include "data/uSortItems.h"
+#include "data/uUnits.h"
 #include "masscalc/frmAdd.h"
 #include "text/ustrings.h"
 #include "ui/frmCompare.h"
@@ -65,15 +66,11 @@ QLabel *boldLabel(QWidget *parent, const QString &text)
     return l;
 }
 
-// Text of a melting or boiling point: the value in kelvin and in degrees Celsius,
-// "1811 K, 1537.85 °C", or the property's unknown text.
+// Text of a melting or boiling point: in kelvin with the value in degrees Celsius,
+// "1811 K, 1537.85 °C", in the unit chosen, or the property's unknown text.
 QString temperatureText(const TElement &e, TPropertyId id)
 {
-    if (!PropertyIsKnown(e, id))
-        return PropertyText(e, id);
-    const double kelvin = PropertyValue(e, id);
-    const double celsius = double(static_cast<long double>(kelvin) - 273.15L);
-    return FloatToStr(kelvin) + QStringLiteral(" K, ") + FloatToStr(celsius) + QStringLiteral(" °C");
+    return PropertyDetailText(e, id);
 }
 
 } // namespace
@@ -426,10 +423,11 @@ const QVector<QStringList> &TListPage::rowTexts(int sortItem)
                   "one set of rows for the name and one per property");
     const TSortItem *item = SortItem(sortItem);
     Q_ASSERT(ElemList && item);
-    if (FRowTextsOf != ElemList) {
+    if (FRowTextsOf != ElemList || FRowTextsUnits != DisplayUnitsGeneration()) {
         for (QVector<QStringList> &set : FRowTexts)
             set.clear();
         FRowTextsOf = ElemList;
+        FRowTextsUnits = DisplayUnitsGeneration();
     }
     QVector<QStringList> &names = FRowTexts[0];
     if (names.isEmpty()) {
@@ -549,6 +547,14 @@ void TListPage::refillKeepingSelection()
         lbListClick(nullptr); // the same element: its buttons come back on
 }
 
+void TListPage::RefreshValues()
+{
+    refillKeepingSelection();
+    // An element shown whose row is gone (filtered out) gets its values in the new units too.
+    if (lvList->selectedItems().isEmpty() && ElemList && FShownNumber >= 1 && FShownNumber <= ElementCount)
+        showGlobalInfo(ElemList->Elements[FShownNumber]);
+}
+
 void TListPage::SelectSymbol(const QString &symbol)
 {
     QTreeWidgetItem *match = nullptr;
@@ -618,6 +624,7 @@ void TListPage::lbListClick(QObject *)
     if (!number)
         return; // rows are made from the element list, so this cannot happen
     const TElement &e = ElemList->Elements[number];
+    FShownNumber = number;
     DebugLog(QStringLiteral("J = %1 / I = %2 / %3")
                  .arg(lvList->indexOfTopLevelItem(item))
                  .arg(number)

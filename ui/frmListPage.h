@@ -135,6 +135,8 @@ public:
 
 public slots:
     void FillList();
+    // After the display units changed: the list's third column and the values shown.
+    void RefreshValues();
     void cbxSortChange();
     void cbxInvertSortOrderChange();
     void rbSortFirstChange();
@@ -194,6 +196,8 @@ private:
     // runs.
     std::array<QVector<QStringList>, 12> FRowTexts;
     const TElemList *FRowTextsOf = nullptr;
+    int FShownNumber = 0;       // the element the description shows, 0 before the first
+    quint64 FRowTextsUnits = 0; // DisplayUnitsGeneration() the texts were made in
     int FCaptionItem = -1; // the sort item FCaption was made for
     QString FCaption;
     // The number and symbol columns have their width: set by FillList, unchanged since.

@@ -16,6 +16,7 @@
 #include "data/uExport.h"
 #include "data/uProperties.h"
 #include "data/uTablePlace.h"
+#include "data/uUnits.h"
 #include "masscalc/frmMassCalculator.h"
 #include "text/ustrings.h"
 #include "ui/frmAbout.h"
@@ -37,6 +38,7 @@
 #include "ui/uPanel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +98,7 @@ QString ContextInfoText(int layout, const QString &item, const TElement &element
     if (!PropertyIsKnown(element, id))
         return item + QLatin1String(":\n") + PropertyText(element, id);
     const TPropertyInfo &info = PropertyInfo(id);
-    const double value = PropertyValue(element, id);
+    const double value = PropertyDisplayValue(element, id);
     QString number;
     if (info.IsInteger) {
         number = QString::number(qint64(value));
@@ -106,8 +108,9 @@ QString ContextInfoText(int layout, const QString &item, const TElement &element
         number = locale.toString(value, 'f', 2);
     }
     QString text = item + QLatin1String(":\n") + number;
-    if (info.Unit[0] != '\0')
-        text += QLatin1Char(' ') + QLatin1String(info.Unit);
+    const QString unit = DisplayUnitSymbol(id);
+    if (!unit.isEmpty())
+        text += QLatin1Char(' ') + unit;
     return text;
 }
 } // namespace
@@ -119,6 +122,9 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // The units chosen in an earlier run, before anything shows a value.
+    if (!DisplayUnitsFileName().isEmpty())
+        LoadDisplayUnits(DisplayUnitsFileName());
     buildMenu();
 
     auto *central = new QWidget(this);
@@ -142,6 +148,7 @@ TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
 
     buildTableTab();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TTableForm::PageControl1Change);
+    connect(DisplayUnitsNotifier(), &TDisplayUnitsNotifier::changed, this, &TTableForm::RefreshUnits);
     connect(cbTableApplyFilters, &QCheckBox::toggled, this, &TTableForm::cbTableApplyFiltersChange);
 
     FormCreate();
@@ -294,6 +301,8 @@ void TTableForm::buildMenu()
     MenuItem3 = separator(mnuFileMenu, "MenuItem3");
     mnuExit = item(mnuFileMenu, "mnuExit", tr("E&xit"), &TTableForm::btnExitClick);
 
+    buildViewMenu();
+
     mnuToolsMenu = MainMenu->addMenu(tr("&Tools"));
     mnuToolsMenu->setObjectName(QStringLiteral("mnuToolsMenu"));
     mnuDiscoverer =
@@ -309,6 +318,76 @@ void TTableForm::buildMenu()
     mnuManual = item(mnuHelpMenu, "mnuManual", tr("Online manual"), &TTableForm::mnuManualClick);
     MenuItem1 = separator(mnuHelpMenu, "MenuItem1");
     mnuAbout = item(mnuHelpMenu, "mnuAbout", tr("&About..."), &TTableForm::mnuAboutClick);
+}
+
+void TTableForm::buildViewMenu()
+{
+    mnuViewMenu = MainMenu->addMenu(tr("&View"));
+    mnuViewMenu->setObjectName(QStringLiteral("mnuViewMenu"));
+    auto radio = [this](QActionGroup *group, const char *name, const QString &caption) {
+        QAction *action = mnuViewMenu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, &TTableForm::mnuUnitsClick);
+        return action;
+    };
+    auto *temperatures = new QActionGroup(this);
+    temperatures->setObjectName(QStringLiteral("agTemperature"));
+    mnuTempKelvin = radio(temperatures, "mnuTempKelvin", tr("Temperatures in &kelvin (K)"));
+    mnuTempCelsius = radio(temperatures, "mnuTempCelsius", tr("Temperatures in degrees &Celsius (°C)"));
+    mnuTempFahrenheit =
+        radio(temperatures, "mnuTempFahrenheit", tr("Temperatures in degrees &Fahrenheit (°F)"));
+    mnuViewSeparator = mnuViewMenu->addSeparator();
+    mnuViewSeparator->setObjectName(QStringLiteral("mnuViewSeparator"));
+    auto *energies = new QActionGroup(this);
+    energies->setObjectName(QStringLiteral("agEnergy"));
+    mnuEnergyStored =
+        radio(energies, "mnuEnergyStored", tr("Energies as &tabulated (ionisation kJ/mol, affinity eV)"));
+    mnuEnergyKJ = radio(energies, "mnuEnergyKJ", tr("Energies in k&J/mol"));
+    mnuEnergyEV = radio(energies, "mnuEnergyEV", tr("Energies in &eV"));
+    showUnitsChecked();
+}
+
+void TTableForm::showUnitsChecked()
+{
+    const TDisplayUnits units = DisplayUnits();
+    mnuTempKelvin->setChecked(units.Temperature == tuKelvin);
+    mnuTempCelsius->setChecked(units.Temperature == tuCelsius);
+    mnuTempFahrenheit->setChecked(units.Temperature == tuFahrenheit);
+    mnuEnergyStored->setChecked(units.Energy == euAsStored);
+    mnuEnergyKJ->setChecked(units.Energy == euKiloJoulePerMole);
+    mnuEnergyEV->setChecked(units.Energy == euElectronVolt);
+}
+
+void TTableForm::mnuUnitsClick()
+{
+    TDisplayUnits units;
+    units.Temperature = mnuTempCelsius->isChecked()      ? tuCelsius
+                        : mnuTempFahrenheit->isChecked() ? tuFahrenheit
+                                                         : tuKelvin;
+    units.Energy = mnuEnergyKJ->isChecked()   ? euKiloJoulePerMole
+                   : mnuEnergyEV->isChecked() ? euElectronVolt
+                                              : euAsStored;
+    ChooseDisplayUnits(units); // a failure to keep them is logged; they hold for this run
+}
+
+void TTableForm::RefreshUnits()
+{
+    showUnitsChecked();
+    if (FLastHovered) {
+        if (const TElement *e = cellElement(FLastHovered))
+            showContextLine(*e);
+    }
+    cbxLayoutChange(); // the gradient legend names the unit
+    if (FListPage)
+        FListPage->RefreshValues();
+    if (FFilterPage)
+        FFilterPage->RefreshUnits();
+    if (FChartPage)
+        FChartPage->RefreshUnits();
+    if (FElemDBPage)
+        FElemDBPage->RefreshElemDB();
 }
 
 void TTableForm::FormCreate()

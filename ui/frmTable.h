@@ -110,6 +110,14 @@ public:
     QAction *mnuOpenConsole = nullptr;
     QAction *MenuItem3 = nullptr;
     QAction *mnuExit = nullptr;
+    QMenu *mnuViewMenu = nullptr; // the display units, radio items in two groups
+    QAction *mnuTempKelvin = nullptr;
+    QAction *mnuTempCelsius = nullptr;
+    QAction *mnuTempFahrenheit = nullptr;
+    QAction *mnuViewSeparator = nullptr;
+    QAction *mnuEnergyStored = nullptr;
+    QAction *mnuEnergyKJ = nullptr;
+    QAction *mnuEnergyEV = nullptr;
     QMenu *mnuToolsMenu = nullptr;
     QAction *mnuDiscoverer = nullptr;
     QAction *mnuMassCalc = nullptr;
@@ -157,6 +165,11 @@ public slots:
     // Tools > Quiz; while a table question is open, a cell click answers it.
     void mnuQuizClick();
     void MenuItem5Click();
+    // A View menu item: the display units its group's checked items name, kept for the
+    // next run.
+    void mnuUnitsClick();
+    // After the display units changed: every view shows its values in them.
+    void RefreshUnits();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -166,6 +179,9 @@ private:
     // Scales the tabs and their controls to the client area the window has now.
     void applyContentScale();
     void buildMenu();
+    void buildViewMenu();
+    // The View menu's check marks from the current display units.
+    void showUnitsChecked();
     void buildTableTab();
     // Page construction and the first steps each page takes once made.
     void makeListPage();

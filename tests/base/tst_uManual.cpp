@@ -208,6 +208,7 @@ private slots:
                                       QStringLiteral("The Charts tab"),
                                       QStringLiteral("The Filters tab"),
                                       QStringLiteral("The molar mass calculator"),
+                                      QStringLiteral("Units"),
                                       QStringLiteral("The discoverer list"),
                                       QStringLiteral("The quiz"),
                                       QStringLiteral("Colour options"),
@@ -231,6 +232,8 @@ private slots:
         QTest::addRow("brackets") << QStringLiteral("Brackets are not supported.");
         QTest::addRow("pictures folder") << QStringLiteral("~/.quelvara/pics");
         QTest::addRow("picture name") << QStringLiteral("<code>Fe.gif</code>");
+        QTest::addRow("units file") << QStringLiteral("<code>~/.quelvara/db/settings.ini</code>");
+        QTest::addRow("electronvolt") << QStringLiteral("1 eV = 96.48533212 kJ/mol");
         QTest::addRow("installed manual") << QStringLiteral("share/doc/quelvara/manual.html");
         QTest::addRow("quiz scores") << QStringLiteral("<code>~/.quelvara/db/quiz.ini</code>");
     }

@@ -4,6 +4,7 @@
 #include "testfixtures.h"
 
 #include "data/uElemListClass.h"
+#include "data/uUnits.h"
 #include "masscalc/frmMassCalculator.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
@@ -59,8 +60,12 @@ private slots:
                 ++triggered;
             }
         }
-        QCOMPARE(triggered, 9);
+        QCOMPARE(triggered, 15);
         QVERIFY(m_form->isVisible());
+        // The View menu's last items chose °F and eV: the other tests read the stored units.
+        m_form->mnuTempKelvin->trigger();
+        m_form->mnuEnergyStored->trigger();
+        QCOMPARE(DisplayUnits(), TDisplayUnits());
     }
 
     void everyButtonOfEveryTab()
