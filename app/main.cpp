@@ -1,7 +1,7 @@
 // The main block: start-up in its fixed order, the event loop, the last line.
+#include "app/uStartup.h"
 #include "base/uConsoleLog.h"
 #include "base/uDebug.h"
-#include "app/uStartup.h"
 #include "ui/frmTable.h"
 #include "ui/uMainForm.h"
 

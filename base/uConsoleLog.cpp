@@ -15,7 +15,8 @@ TConsoleBuffer *TConsoleBuffer::instance()
     return buffer;
 }
 
-TConsoleBuffer::TConsoleBuffer(int maxLines, QObject *parent) : QObject(parent), FMaxLines(std::max(1, maxLines))
+TConsoleBuffer::TConsoleBuffer(int maxLines, QObject *parent)
+    : QObject(parent), FMaxLines(std::max(1, maxLines))
 {
 }
 

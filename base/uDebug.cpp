@@ -37,7 +37,8 @@ const QString &timeStamp()
     const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000;
     if (now != second) {
         // Read after `now`: should the second turn in between, the next line formats again.
-        text = QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QLatin1String("] ");
+        text = QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+               QLatin1String("] ");
         second = now;
     }
     return text;

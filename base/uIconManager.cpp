@@ -352,7 +352,9 @@ public:
     }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return QSize(IconSize, IconSize).scaled(size, Qt::KeepAspectRatio).boundedTo(QSize(IconSize, IconSize));
+        return QSize(IconSize, IconSize)
+            .scaled(size, Qt::KeepAspectRatio)
+            .boundedTo(QSize(IconSize, IconSize));
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) QUELVARA_ICON_ENGINE_CONST override
     {

@@ -133,7 +133,8 @@ QString cannotCreateAdvice(const QString &path, int error)
     const QString parent = QFileInfo(entry).absolutePath();
     const QFileInfo info(entry);
     if (info.isSymLink())
-        return QStringLiteral("*** ") + entry + QStringLiteral(" is a symbolic link to ") + info.symLinkTarget() +
+        return QStringLiteral("*** ") + entry + QStringLiteral(" is a symbolic link to ") +
+               info.symLinkTarget() +
                QStringLiteral(", which does not exist: create that directory or remove the link before "
                               "running Quelvara again.");
     switch (error) {

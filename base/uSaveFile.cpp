@@ -374,7 +374,8 @@ bool writeRegular(const QString &target, bool exists, const struct stat &st, con
     const int closeError = fd.close();
     if (error == 0)
         error = closeError;
-    if (error == 0 && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+    if (error == 0 &&
+        ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
         error = errno;
     if (error != 0) {
         removeFile(temporary);
@@ -437,7 +438,8 @@ bool SaveFileContents(const QString &fileName, const QByteArray &bytes, QString 
             why = ustrings::ersavepipe();
         else if (exists && !S_ISREG(st.st_mode))
             ok = writeSpecial(target, bytes, &why);
-        else if (exists && ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
+        else if (exists &&
+                 ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
             why = systemError(errno); // a file without write permission is not replaced either
         else
             ok = writeRegular(target, exists, st, bytes, &why);

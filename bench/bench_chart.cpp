@@ -101,7 +101,8 @@ private slots:
                 floorWidget->show();
                 QVERIFY(QTest::qWaitForWindowExposed(floorWidget.get()));
             }
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 round ^= otherY >= 0 ? 1 : 0;
                 floor.Rebuild(points[round], texts[round]);
                 if (shown)
@@ -110,7 +111,8 @@ private slots:
             return;
         }
 
-        QBENCHMARK {
+        QBENCHMARK
+        {
             round ^= otherY >= 0 ? 1 : 0;
             if (otherY >= 0) {
                 const QSignalBlocker block(page->cbxYAxis);

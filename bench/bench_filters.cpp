@@ -39,10 +39,8 @@ private slots:
         ElemList->ClearFilters();
         const TFilter filters[] = {
             // Each hides the elements whose value lies in its bounds.
-            {230.0, 300.0, fkMass, true},
-            {0.0, 100.0, fkMeltingPoint, true},
-            {5000.0, 7000.0, fkBoilingPoint, true},
-            {3.5, 4.0, fkElectronegativity, true},
+            {230.0, 300.0, fkMass, true},           {0.0, 100.0, fkMeltingPoint, true},
+            {5000.0, 7000.0, fkBoilingPoint, true}, {3.5, 4.0, fkElectronegativity, true},
             {1950.0, 2100.0, fkDate, false},
         };
         for (const TFilter &f : filters)
@@ -106,7 +104,8 @@ private slots:
         if (isFloor) {
             QWidget holder;
             bench::FloorChart floor(&holder, chart->Chart->size());
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 for (int i = 0; i < cells.size(); ++i)
                     cells.at(i)->setVisible(visible.at(i));
                 list->clear();
@@ -119,7 +118,8 @@ private slots:
             }
             return;
         }
-        QBENCHMARK {
+        QBENCHMARK
+        {
             page->ApplyFilters();
         }
         QCOMPARE(list->topLevelItemCount(), rows.size());

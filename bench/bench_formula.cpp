@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(formula.size(), 254);
         qint64 atoms = 0;
         if (isFloor) {
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 qint64 acc = 0;
                 for (const char c : qAsConst(formula)) {
                     if (c >= 'A' && c <= 'Z')
@@ -65,7 +66,8 @@ private slots:
             }
             return;
         }
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const TFormulaAnalysis a = AnalyseFormula(formula, true);
             atoms += a.AtomTotal;
             if (summary)

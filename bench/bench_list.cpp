@@ -64,7 +64,8 @@ private slots:
             rows << texts;
         }
 
-        QBENCHMARK {
+        QBENCHMARK
+        {
             if (isFloor) {
                 list->clear();
                 QList<QTreeWidgetItem *> items;

@@ -68,7 +68,8 @@ private slots:
         VerboseLevel = TVerboseLevel(level);
         QVERIFY(ApplyRange(text));
         if (isFloor) {
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 qint64 acc = 0;
                 int value = 0;
                 for (const QChar c : qAsConst(text)) {
@@ -83,7 +84,8 @@ private slots:
                 gSink = gSink + acc + value;
             }
         } else {
-            QBENCHMARK {
+            QBENCHMARK
+            {
                 ApplyRange(text);
             }
         }

@@ -43,7 +43,8 @@ private slots:
             for (TPanel *cell : qAsConst(m_cells)) {
                 TCellColors colors;
                 QPalette pal = cell->palette();
-                if (LayoutCellColors(layout, ElemList->Elements[size_t(cell->tag())], ElemList->MinMax, colors)) {
+                if (LayoutCellColors(layout, ElemList->Elements[size_t(cell->tag())], ElemList->MinMax,
+                                     colors)) {
                     pal.setColor(QPalette::Window, colors.Background);
                     pal.setColor(QPalette::WindowText, colors.Text);
                 }
@@ -73,7 +74,8 @@ private slots:
         const int before = (layout + LayoutCount - 1) % LayoutCount;
         m_form->PageControl1->setCurrentWidget(m_form->tsTable);
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const int target = (k++ & 1) ? before : layout;
             if (isFloor) {
                 const QVector<QPalette> &palettes = m_palettes.at(target);
@@ -87,7 +89,8 @@ private slots:
             if (drawing)
                 m_form->repaint(); // the drawing that follows on screen
         }
-        QCOMPARE(m_cells.first()->color(), m_palettes.at(k & 1 ? layout : before).first().color(QPalette::Window));
+        QCOMPARE(m_cells.first()->color(),
+                 m_palettes.at(k & 1 ? layout : before).first().color(QPalette::Window));
     }
 
     void hover_data()
@@ -136,7 +139,8 @@ private slots:
         }
         QVERIFY(m_form->pnHighlight->isVisible());
         int k = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const int c = k++ % m_cells.size();
             if (isFloor) {
                 const Step &s = steps.at(c);

@@ -42,16 +42,15 @@ inline void settle()
 
 // Adds the pair of rows "tag" (isFloor false) and "tag [floor]" (isFloor true). The data
 // table needs a bool column named "isFloor" as its last column.
-#define BENCH_PAIR(tag, ...)                                                                   \
-    do {                                                                                       \
-        const QByteArray benchTag_ = (tag);                                                    \
-        QTest::newRow(benchTag_.constData()) << __VA_ARGS__ << false;                          \
-        QTest::newRow(bench::floorTag(benchTag_).constData()) << __VA_ARGS__ << true;          \
+#define BENCH_PAIR(tag, ...)                                                                                 \
+    do {                                                                                                     \
+        const QByteArray benchTag_ = (tag);                                                                  \
+        QTest::newRow(benchTag_.constData()) << __VA_ARGS__ << false;                                        \
+        QTest::newRow(bench::floorTag(benchTag_).constData()) << __VA_ARGS__ << true;                        \
     } while (false)
 
 // A benchmark program's main: `gui` for programs that build windows.
-template <typename Bench>
-int run(int argc, char **argv, bool gui)
+template <typename Bench> int run(int argc, char **argv, bool gui)
 {
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

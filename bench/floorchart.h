@@ -54,10 +54,12 @@ public:
         m_series->attachAxis(m_axisX);
         m_series->attachAxis(m_axisY);
         if (!points.isEmpty()) {
-            auto [xLo, xHi] = std::minmax_element(points.begin(), points.end(),
-                                                  [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
-            auto [yLo, yHi] = std::minmax_element(points.begin(), points.end(),
-                                                  [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+            auto [xLo, xHi] =
+                std::minmax_element(points.begin(), points.end(),
+                                    [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+            auto [yLo, yHi] =
+                std::minmax_element(points.begin(), points.end(),
+                                    [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
             m_axisX->setRange(xLo->x(), xHi->x());
             m_axisY->setRange(yLo->y(), yHi->y());
         }

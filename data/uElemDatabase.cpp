@@ -14,18 +14,30 @@ namespace {
 int columnProperty(int column)
 {
     switch (column) {
-    case dbMass: return prMass;
-    case dbYear: return prYear;
-    case dbMeltingPoint: return prMeltingPoint;
-    case dbBoilingPoint: return prBoilingPoint;
-    case dbElectronicAffinity: return prElectronicAffinity;
-    case dbCovalentRadius: return prCovalentRadius;
-    case dbVanDerWaalsRadius: return prVanDerWaalsRadius;
-    case dbFirstIonisation: return prFirstIonisation;
-    case dbSecondIonisation: return prSecondIonisation;
-    case dbThirdIonisation: return prThirdIonisation;
-    case dbElectronegativity: return prElectronegativity;
-    default: return -1;
+    case dbMass:
+        return prMass;
+    case dbYear:
+        return prYear;
+    case dbMeltingPoint:
+        return prMeltingPoint;
+    case dbBoilingPoint:
+        return prBoilingPoint;
+    case dbElectronicAffinity:
+        return prElectronicAffinity;
+    case dbCovalentRadius:
+        return prCovalentRadius;
+    case dbVanDerWaalsRadius:
+        return prVanDerWaalsRadius;
+    case dbFirstIonisation:
+        return prFirstIonisation;
+    case dbSecondIonisation:
+        return prSecondIonisation;
+    case dbThirdIonisation:
+        return prThirdIonisation;
+    case dbElectronegativity:
+        return prElectronegativity;
+    default:
+        return -1;
     }
 }
 
@@ -73,26 +85,46 @@ Key keyOf(const TElement &e, int column)
 QString DBColumnCaption(int column)
 {
     switch (column) {
-    case dbNumber: return ustrings::rsdbnumber();
-    case dbSymbol: return ustrings::rsdbsymbol();
-    case dbName: return ustrings::rsdbname();
-    case dbFamily: return ustrings::rsdbfamily();
-    case dbBlock: return ustrings::rsdbblock();
-    case dbMass: return ustrings::rsdbmass();
-    case dbYear: return ustrings::rsdbyear();
-    case dbDiscoverer: return ustrings::rsdbdiscoverers();
-    case dbMeltingPoint: return ustrings::rsdbmelting();
-    case dbBoilingPoint: return ustrings::rsdbboiling();
-    case dbElectronicAffinity: return ustrings::rsdbaffinity();
-    case dbElectronicConf: return ustrings::rsdbconfiguration();
-    case dbCovalentRadius: return ustrings::rsdbcovalent();
-    case dbVanDerWaalsRadius: return ustrings::rsdbvanderwaals();
-    case dbFirstIonisation: return ustrings::rsdbionisation1();
-    case dbSecondIonisation: return ustrings::rsdbionisation2();
-    case dbThirdIonisation: return ustrings::rsdbionisation3();
-    case dbElectronegativity: return ustrings::rsdbelectronegativity();
-    case dbHalfLife: return ustrings::rsdbhalflife();
-    default: return QString();
+    case dbNumber:
+        return ustrings::rsdbnumber();
+    case dbSymbol:
+        return ustrings::rsdbsymbol();
+    case dbName:
+        return ustrings::rsdbname();
+    case dbFamily:
+        return ustrings::rsdbfamily();
+    case dbBlock:
+        return ustrings::rsdbblock();
+    case dbMass:
+        return ustrings::rsdbmass();
+    case dbYear:
+        return ustrings::rsdbyear();
+    case dbDiscoverer:
+        return ustrings::rsdbdiscoverers();
+    case dbMeltingPoint:
+        return ustrings::rsdbmelting();
+    case dbBoilingPoint:
+        return ustrings::rsdbboiling();
+    case dbElectronicAffinity:
+        return ustrings::rsdbaffinity();
+    case dbElectronicConf:
+        return ustrings::rsdbconfiguration();
+    case dbCovalentRadius:
+        return ustrings::rsdbcovalent();
+    case dbVanDerWaalsRadius:
+        return ustrings::rsdbvanderwaals();
+    case dbFirstIonisation:
+        return ustrings::rsdbionisation1();
+    case dbSecondIonisation:
+        return ustrings::rsdbionisation2();
+    case dbThirdIonisation:
+        return ustrings::rsdbionisation3();
+    case dbElectronegativity:
+        return ustrings::rsdbelectronegativity();
+    case dbHalfLife:
+        return ustrings::rsdbhalflife();
+    default:
+        return QString();
     }
 }
 
@@ -113,15 +145,24 @@ QString DBCellText(const TElement &e, int column, bool storedUnits)
         return storedUnits ? PropertyStoredTextWithUnit(e, TPropertyId(prop))
                            : PropertyTextWithUnit(e, TPropertyId(prop));
     switch (column) {
-    case dbNumber: return QString::number(e.Number);
-    case dbSymbol: return e.ShortName;
-    case dbName: return e.Name;
-    case dbFamily: return FamilyName(e.Family);
-    case dbBlock: return QString(QLatin1Char(e.Bloc));
-    case dbDiscoverer: return e.Discoverer.isEmpty() ? ustrings::rsunknown() : e.Discoverer;
-    case dbElectronicConf: return e.ElectronicConf.isEmpty() ? ustrings::rsunknown() : e.ElectronicConf;
-    case dbHalfLife: return HalfLifeText(e.HalfLife);
-    default: return QString();
+    case dbNumber:
+        return QString::number(e.Number);
+    case dbSymbol:
+        return e.ShortName;
+    case dbName:
+        return e.Name;
+    case dbFamily:
+        return FamilyName(e.Family);
+    case dbBlock:
+        return QString(QLatin1Char(e.Bloc));
+    case dbDiscoverer:
+        return e.Discoverer.isEmpty() ? ustrings::rsunknown() : e.Discoverer;
+    case dbElectronicConf:
+        return e.ElectronicConf.isEmpty() ? ustrings::rsunknown() : e.ElectronicConf;
+    case dbHalfLife:
+        return HalfLifeText(e.HalfLife);
+    default:
+        return QString();
     }
 }
 
@@ -183,11 +224,16 @@ double HalfLifeSeconds(const QString &halfLife)
     if (!m.captured(2).isEmpty())
         value *= std::pow(10.0, m.captured(2).toInt());
     switch (m.captured(3).at(0).unicode()) {
-    case 'y': return value * 365.25 * 86400.0;
-    case 'd': return value * 86400.0;
-    case 'h': return value * 3600.0;
-    case 'm': return value * 60.0;
-    default: return value;
+    case 'y':
+        return value * 365.25 * 86400.0;
+    case 'd':
+        return value * 86400.0;
+    case 'h':
+        return value * 3600.0;
+    case 'm':
+        return value * 60.0;
+    default:
+        return value;
     }
 }
 

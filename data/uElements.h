@@ -30,24 +30,24 @@ struct TIonisationEnergy {
 struct TElement {
     QString Name;
     St2 ShortName;
-    double Mass = 0.0;          // u; 0.0 unknown
-    QString CAS;                // empty unknown
-    int32_t Year = 0;           // 0: known since antiquity
-    QString Discoverer;         // names separated by ", "
+    double Mass = 0.0;  // u; 0.0 unknown
+    QString CAS;        // empty unknown
+    int32_t Year = 0;   // 0: known since antiquity
+    QString Discoverer; // names separated by ", "
     QString Etymology;
     TElemFamily Family = atNonMetal;
-    char Bloc = 's';            // 's', 'p', 'd' or 'f'
-    double MeltingPoint = 0.0;  // K; 0.0 unknown
-    double BoilingPoint = 0.0;  // K; 0.0 unknown
+    char Bloc = 's';                 // 's', 'p', 'd' or 'f'
+    double MeltingPoint = 0.0;       // K; 0.0 unknown
+    double BoilingPoint = 0.0;       // K; 0.0 unknown
     double ElectronicAffinity = 0.0; // eV; 0.0 = unknown (no element has an affinity of exactly 0)
-    QString ElectronicConf;     // abbreviated; empty unknown
-    int32_t CovalentRadius = 0;     // pm; 0 unknown
-    int32_t VanDerWaalsRadius = 0;  // pm; 0 unknown
+    QString ElectronicConf;          // abbreviated; empty unknown
+    int32_t CovalentRadius = 0;      // pm; 0 unknown
+    int32_t VanDerWaalsRadius = 0;   // pm; 0 unknown
     TIonisationEnergy IonisationEnergy;
     double Electronegativity = -1.0; // Pauling; -1.0 unknown
-    QString HalfLife;           // empty: not particularly radioactive
-    uint8_t Number = 0;         // 1..112
-    QString Wikipedia;          // article address
+    QString HalfLife;                // empty: not particularly radioactive
+    uint8_t Number = 0;              // 1..112
+    QString Wikipedia;               // article address
 };
 
 constexpr int ElementCount = 112;

@@ -137,11 +137,17 @@ QString HalfLifeText(const QString &stored)
         return ustrings::rsnoradioactivity();
     const QString value = stored.left(stored.size() - 1);
     switch (stored.back().unicode()) {
-    case 'y': return value + ustrings::rsyears();
-    case 'd': return value + ustrings::rsdays();
-    case 'h': return value + ustrings::rshours();
-    case 'm': return value + ustrings::rsminutes();
-    case 's': return value + ustrings::rsseconds();
-    default: return stored;
+    case 'y':
+        return value + ustrings::rsyears();
+    case 'd':
+        return value + ustrings::rsdays();
+    case 'h':
+        return value + ustrings::rshours();
+    case 'm':
+        return value + ustrings::rsminutes();
+    case 's':
+        return value + ustrings::rsseconds();
+    default:
+        return stored;
     }
 }

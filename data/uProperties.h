@@ -7,12 +7,12 @@
 
 struct TPropertyInfo {
     TPropertyId Id;
-    const char *Key;        // plain English name, for logs and files; the caption's source text
-    const char *Unit;       // "u", "K", "eV", "pm", "kJ/mol", "" (year, electronegativity)
-    bool IsInteger;         // stored as an integer field
-    bool HasUnknown;        // UnknownValue marks an unknown value
+    const char *Key;  // plain English name, for logs and files; the caption's source text
+    const char *Unit; // "u", "K", "eV", "pm", "kJ/mol", "" (year, electronegativity)
+    bool IsInteger;   // stored as an integer field
+    bool HasUnknown;  // UnknownValue marks an unknown value
     double UnknownValue;
-    bool HasNotApplicable;  // NotApplicableValue marks a value that does not apply
+    bool HasNotApplicable; // NotApplicableValue marks a value that does not apply
     double NotApplicableValue;
     double (*Get)(const TElement &);
     QString (*UnitName)(); // the unit in words ("Kelvin (K)"); null for a year

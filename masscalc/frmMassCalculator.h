@@ -43,8 +43,8 @@ public:
     QCheckBox *cbGroups = nullptr; // off: the plain grammar; on: groups, hydrates and charges
     QPlainTextEdit *Memo = nullptr;
     QLabel *Label9 = nullptr;
-    QLabel *Label11 = nullptr;         // the mass of the last analysis, in g/mol
-    QLabel *lbResultWarning = nullptr; // shown when that analysis reported errors
+    QLabel *Label11 = nullptr;             // the mass of the last analysis, in g/mol
+    QLabel *lbResultWarning = nullptr;     // shown when that analysis reported errors
     QTableWidget *tbComposition = nullptr; // each element of the last result and its mass share
     QLabel *lbAmount = nullptr;
     QDoubleSpinBox *sedAmountMass = nullptr; // g of the last result's substance

@@ -23,7 +23,10 @@ namespace testsupport {
 class LogCapture
 {
 public:
-    LogCapture() { DebugSetSink([this](const QByteArray &b) { m_text += QString::fromUtf8(b); }); }
+    LogCapture()
+    {
+        DebugSetSink([this](const QByteArray &b) { m_text += QString::fromUtf8(b); });
+    }
     ~LogCapture() { DebugSetSink(nullptr); }
     QString text() const { return m_text; }
     QStringList lines() const { return m_text.split('\n', Qt::SkipEmptyParts); }
@@ -72,8 +75,8 @@ inline int runTest(QObject *tc, int argc, char **argv)
 
 } // namespace testsupport
 
-#define QUELVARA_TEST_MAIN(TestClass)                                                        \
-    int main(int argc, char **argv)                                                          \
-    {                                                                                        \
-        return testsupport::runTest(new TestClass, argc, argv);                              \
+#define QUELVARA_TEST_MAIN(TestClass)                                                                        \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        return testsupport::runTest(new TestClass, argc, argv);                                              \
     }

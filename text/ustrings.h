@@ -18,6 +18,9 @@ inline QString fixed(const char *text)
     return QString::fromUtf8(text);
 }
 
+// One text a line, as a table of the program's texts.
+// clang-format off
+
 // --- general ---
 inline QString rsunknown() { return tr("Unknown"); }
 inline QString rsError() { return tr("Error"); }
@@ -391,5 +394,7 @@ inline QString rselecaffinitydetailsin() { return tr("Electron affinities are re
 inline QString rsfiedetailsin() { return tr("First ionisation energies are represented with a gradient of the values in %1."); }
 inline QString rssiedetailsin() { return tr("Second ionisation energies are represented with a gradient of the values in %1."); }
 inline QString rstiedetailsin() { return tr("Third ionisation energies are represented with a gradient of the values in %1."); }
+
+// clang-format on
 
 } // namespace ustrings

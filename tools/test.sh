@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds Quelvara and runs the whole test suite headless, through the presets of
-# CMakePresets.json: the include check; a normal build (dev); a build with
+# CMakePresets.json: the include check and the format check; a normal build (dev); a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer where any report fails (dev-asan); the
 # core library and its tests built without Qt Widgets (dev-core); then the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 python3 tools/check-includes.py
+bash tools/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

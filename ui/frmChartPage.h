@@ -13,9 +13,9 @@
 #include <QVector>
 #include <QtCharts/qchartglobal.h>
 
+#include "base/uQtCompat.h"
 #include "data/uChartData.h"
 #include "ui/uDecimalEdit.h"
-#include "base/uQtCompat.h"
 
 #include <array>
 

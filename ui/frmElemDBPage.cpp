@@ -59,7 +59,8 @@ TElemDBPage::TElemDBPage(QWidget *form, QWidget *page) : QObject(form), FForm(fo
     layout->addLayout(bar);
     layout->addWidget(tvElemDB);
 
-    connect(tvElemDB->horizontalHeader(), &QHeaderView::sectionClicked, this, &TElemDBPage::tvElemDBHeaderClick);
+    connect(tvElemDB->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TElemDBPage::tvElemDBHeaderClick);
     connect(tvElemDB, &QTableWidget::cellDoubleClicked, this, [this] { tvElemDBOpenRow(); });
     connect(cbDBApplyFilters, &QCheckBox::toggled, this, &TElemDBPage::cbDBApplyFiltersChange);
     connect(btnDBCopy, &QPushButton::clicked, this, &TElemDBPage::btnDBCopyClick);

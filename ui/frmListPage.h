@@ -198,7 +198,7 @@ private:
     const TElemList *FRowTextsOf = nullptr;
     int FShownNumber = 0;       // the element the description shows, 0 before the first
     quint64 FRowTextsUnits = 0; // DisplayUnitsGeneration() the texts were made in
-    int FCaptionItem = -1; // the sort item FCaption was made for
+    int FCaptionItem = -1;      // the sort item FCaption was made for
     QString FCaption;
     // The number and symbol columns have their width: set by FillList, unchanged since.
     bool FNarrowColumns = false;

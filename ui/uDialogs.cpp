@@ -95,8 +95,8 @@ void showText(QWidget *parent, const QString &title, const QString &text)
     window.exec();
 }
 
-QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                     const QString &filter, const QString &defaultSuffix)
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                     const QString &defaultSuffix)
 {
     if (!gFileNames.isEmpty())
         return gFileNames.dequeue();
@@ -139,12 +139,30 @@ QColor color(QWidget *parent, const QColor &initial, const QString &title)
     return QColorDialog::getColor(initial, parent, title);
 }
 
-void queueButton(QMessageBox::StandardButton button) { gButtons.enqueue(button); }
-void queueFileName(const QString &fileName) { gFileNames.enqueue(fileName); }
-void queueColor(const QColor &color) { gColors.enqueue(color); }
-QStringList shownMessages() { return gShown; }
-QStringList shownQuestions() { return gQuestions; }
-QStringList shownTitles() { return gShownTitles; }
+void queueButton(QMessageBox::StandardButton button)
+{
+    gButtons.enqueue(button);
+}
+void queueFileName(const QString &fileName)
+{
+    gFileNames.enqueue(fileName);
+}
+void queueColor(const QColor &color)
+{
+    gColors.enqueue(color);
+}
+QStringList shownMessages()
+{
+    return gShown;
+}
+QStringList shownQuestions()
+{
+    return gQuestions;
+}
+QStringList shownTitles()
+{
+    return gShownTitles;
+}
 void clearShownMessages()
 {
     gShown.clear();
@@ -157,6 +175,9 @@ void clearQueues()
     gFileNames.clear();
     gColors.clear();
 }
-void setNonInteractive(bool on) { gNonInteractive = on; }
+void setNonInteractive(bool on)
+{
+    gNonInteractive = on;
+}
 
 } // namespace Dialogs

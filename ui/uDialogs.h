@@ -27,8 +27,8 @@ void showText(QWidget *parent, const QString &title, const QString &text);
 
 // File dialogs: an empty result means cancelled. The save dialog never asks about
 // overwriting itself; callers ask with confirmOverwrite() once the final name is known.
-QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                     const QString &filter, const QString &defaultSuffix = QString());
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                     const QString &defaultSuffix = QString());
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 
 // True when `fileName` does not exist, or when the user answers Yes to "Are you sure you

@@ -552,7 +552,8 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_FONT_DPI"), dpi); // and no high-DPI scaling: larger fonts
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
-        env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0")); // Qt 6 scales by the dpi
+        env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"),
+                   QStringLiteral("0")); // Qt 6 scales by the dpi
         env.insert(QStringLiteral("LC_ALL"), language == QLatin1String("fr") ? "fr_FR.UTF-8" : "C");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList());

@@ -155,13 +155,15 @@ private slots:
         if (status != 0) {
             QVERIFY(result.lines.size() >= 2);
             QCOMPARE(result.lines.at(result.lines.size() - 2),
-                     "      *** ERROR: uInit.InitPaths: can't create directory " + home + "/" + missing + ": " +
-                         QString::fromLocal8Bit(std::strerror(EACCES)));
+                     "      *** ERROR: uInit.InitPaths: can't create directory " + home + "/" + missing +
+                         ": " + QString::fromLocal8Bit(std::strerror(EACCES)));
             // What to do about it.
-            const QString parent = QFileInfo(home + "/" + missing.chopped(missing.endsWith('/') ? 1 : 0)).absolutePath();
-            QCOMPARE(result.lines.last(), "      *** Please make " + parent +
-                                              " writable, or set HOME to a directory you can write to, before "
-                                              "running Quelvara again.");
+            const QString parent =
+                QFileInfo(home + "/" + missing.chopped(missing.endsWith('/') ? 1 : 0)).absolutePath();
+            QCOMPARE(result.lines.last(),
+                     "      *** Please make " + parent +
+                         " writable, or set HOME to a directory you can write to, before "
+                         "running Quelvara again.");
             QCOMPARE(result.lines.filter("*** ERROR").size(), 1);
             QVERIFY(!result.raw.contains("ready and running"));
             QVERIFY(!result.raw.contains("Initializing Forms"));

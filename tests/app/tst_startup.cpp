@@ -38,10 +38,7 @@ class TestStartup : public QObject
         return testsupport::programEnvironment(home);
     }
 
-    static TRun run(const QProcessEnvironment &env, TEnd end)
-    {
-        return testsupport::runProgram(env, end);
-    }
+    static TRun run(const QProcessEnvironment &env, TEnd end) { return testsupport::runProgram(env, end); }
 
     // `expected` appear in this order among `lines` (other lines may come in between).
     static bool inOrder(const QStringList &lines, const QStringList &expected, QString *missing)
@@ -183,9 +180,11 @@ private slots:
         QVERIFY2(result.status == 1, qPrintable(result.diag()));
         QVERIFY(result.lines.size() >= 2);
         QCOMPARE(result.lines.at(result.lines.size() - 2),
-                 "      *** ERROR: uInit.InitPaths: can't create directory " + home + "/.quelvara/: Not a directory");
-        QCOMPARE(result.lines.last(), QStringLiteral("      *** Please set HOME to an existing directory you can "
-                                                     "write to before running Quelvara again."));
+                 "      *** ERROR: uInit.InitPaths: can't create directory " + home +
+                     "/.quelvara/: Not a directory");
+        QCOMPARE(result.lines.last(),
+                 QStringLiteral("      *** Please set HOME to an existing directory you can "
+                                "write to before running Quelvara again."));
         QVERIFY(!result.raw.contains("ready and running"));
     }
 

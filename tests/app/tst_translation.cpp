@@ -37,9 +37,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -285,9 +285,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("language");
-        QTest::newRow("fr_FR") << "fr_FR" << "fr";
-        QTest::newRow("fr_CA") << "fr_CA" << "fr";
-        QTest::newRow("fr_BE") << "fr_BE" << "fr";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "fr";
+        QTest::newRow("fr_CA") << "fr_CA"
+                               << "fr";
+        QTest::newRow("fr_BE") << "fr_BE"
+                               << "fr";
         QTest::newRow("en_US") << "en_US"
                                << "en";
         QTest::newRow("en_GB") << "en_GB"
@@ -697,10 +700,11 @@ private slots:
         QProcess process;
         process.setWorkingDirectory(QStringLiteral(QUELVARA_SOURCE_DIR));
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(lupdate, {QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("-locations"),
-                                QStringLiteral("none"), QStringLiteral("-no-obsolete"), QStringLiteral("-silent"),
-                                QStringLiteral("app"), QStringLiteral("data"), QStringLiteral("text"),
-                                QStringLiteral("ui"), QStringLiteral("masscalc"), QStringLiteral("-ts"), fresh});
+        process.start(lupdate,
+                      {QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("-locations"),
+                       QStringLiteral("none"), QStringLiteral("-no-obsolete"), QStringLiteral("-silent"),
+                       QStringLiteral("app"), QStringLiteral("data"), QStringLiteral("text"),
+                       QStringLiteral("ui"), QStringLiteral("masscalc"), QStringLiteral("-ts"), fresh});
         QVERIFY(process.waitForFinished(120000));
         QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
                  process.readAll().constData());

@@ -54,10 +54,11 @@ private slots:
         QFile::remove(out);
         QFile script(folder + "/xdg-open");
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\n{ grep -E '^Sig(Ign|Blk):' /proc/self/status; echo END; } > '%1.part'\n"
-                             "mv '%1.part' '%1'\n")
-                         .arg(out)
-                         .toUtf8());
+        script.write(
+            QString("#!/bin/sh\n{ grep -E '^Sig(Ign|Blk):' /proc/self/status; echo END; } > '%1.part'\n"
+                    "mv '%1.part' '%1'\n")
+                .arg(out)
+                .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 

@@ -6,7 +6,12 @@ class TestConsoleLog : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { VerboseLevel = vlLow; LogIndent = 0; DebugResetLineState(); }
+    void init()
+    {
+        VerboseLevel = vlLow;
+        LogIndent = 0;
+        DebugResetLineState();
+    }
 
     void keepsLogLinesAsPrinted()
     {
@@ -52,8 +57,8 @@ private slots:
         QTest::addColumn<QByteArray>("status");
         QTest::addColumn<qint64>("rss");
         QTest::addColumn<qint64>("hwm");
-        QTest::addRow("usual") << QByteArray("Name:\tq\nVmHWM:\t   20480 kB\nVmRSS:\t   10240 kB\n") << qint64(10240)
-                               << qint64(20480);
+        QTest::addRow("usual") << QByteArray("Name:\tq\nVmHWM:\t   20480 kB\nVmRSS:\t   10240 kB\n")
+                               << qint64(10240) << qint64(20480);
         QTest::addRow("missing") << QByteArray("Name:\tq\n") << qint64(-1) << qint64(-1);
         QTest::addRow("junk") << QByteArray("VmRSS: lots\n\xff\xfe") << qint64(-1) << qint64(-1);
     }
@@ -78,7 +83,8 @@ private slots:
         st.ResidentKiB = 10240;
         st.PeakKiB = -1;
         QCOMPARE(MemoryStatusText(st, 3),
-                 QStringLiteral("Resident memory: 10.0 MiB\nPeak resident memory: not available\nWindows open: 3"));
+                 QStringLiteral(
+                     "Resident memory: 10.0 MiB\nPeak resident memory: not available\nWindows open: 3"));
         QVERIFY(ReadMemoryStatus().ResidentKiB > 0); // this process
     }
 };

@@ -70,18 +70,30 @@ private slots:
         QTest::addColumn<int>("indent");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected"); // after "[hh:mm:ss] "
-        QTest::addRow("depth 0") << 0 << "abc" << "abc\n";
-        QTest::addRow("negative depth") << -2 << "abc" << "abc\n";
-        QTest::addRow("depth 1") << 1 << "abc" << "      abc\n";
-        QTest::addRow("depth 3") << 3 << "abc" << "            abc\n";
-        QTest::addRow("error prefix") << 1 << "E text" << "      *** ERROR: text\n";
-        QTest::addRow("warning prefix") << 0 << "W careful" << "! WARNING: careful\n";
-        QTest::addRow("info prefix") << 0 << "i note" << "Info: note\n";
-        QTest::addRow("debug prefix") << 0 << "D dump" << "[Debug]: dump\n";
-        QTest::addRow("single letter") << 0 << "E" << "E\n";
-        QTest::addRow("letter and blank via DebugLog") << 0 << "E " << "*** ERROR: \n";
-        QTest::addRow("lower case e") << 0 << "e text" << "e text\n";
-        QTest::addRow("other capital") << 0 << "X text" << "X text\n";
+        QTest::addRow("depth 0") << 0 << "abc"
+                                 << "abc\n";
+        QTest::addRow("negative depth") << -2 << "abc"
+                                        << "abc\n";
+        QTest::addRow("depth 1") << 1 << "abc"
+                                 << "      abc\n";
+        QTest::addRow("depth 3") << 3 << "abc"
+                                 << "            abc\n";
+        QTest::addRow("error prefix") << 1 << "E text"
+                                      << "      *** ERROR: text\n";
+        QTest::addRow("warning prefix") << 0 << "W careful"
+                                        << "! WARNING: careful\n";
+        QTest::addRow("info prefix") << 0 << "i note"
+                                     << "Info: note\n";
+        QTest::addRow("debug prefix") << 0 << "D dump"
+                                      << "[Debug]: dump\n";
+        QTest::addRow("single letter") << 0 << "E"
+                                       << "E\n";
+        QTest::addRow("letter and blank via DebugLog") << 0 << "E "
+                                                       << "*** ERROR: \n";
+        QTest::addRow("lower case e") << 0 << "e text"
+                                      << "e text\n";
+        QTest::addRow("other capital") << 0 << "X text"
+                                       << "X text\n";
     }
     void lineLayout()
     {

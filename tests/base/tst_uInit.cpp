@@ -59,7 +59,7 @@ private slots:
         QTest::addRow("same, missing") << "'" + r + "/v//my%20dir/'" << r + "/v/my dir/" << 0;
         QTest::addRow("file URL to a file") << "file://" + r + "/x" << r + "/x" << 8192;
         QTest::addRow("file URL") << "file:///home/u/x"
-                                             << "/home/u/x" << 0;
+                                  << "/home/u/x" << 0;
         QTest::addRow("HOME variable") << "$(HOME)/x" << home + "/x" << 0;
         QTest::addRow("colon in last component") << "/tmp/a:b"
                                                  << "/tmp/a:b" << -1024;

@@ -48,10 +48,11 @@ class TestManual : public QObject
     // arguments, one per line, then END, to `out`.
     void makeBrowser(const QString &folder, const QString &out)
     {
-        const QString script = QStringLiteral("#!/bin/sh\n"
-                                              "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; "
-                                              "done; printf 'END\\n'; } > '%1'\n")
-                                   .arg(out);
+        const QString script =
+            QStringLiteral("#!/bin/sh\n"
+                           "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; "
+                           "done; printf 'END\\n'; } > '%1'\n")
+                .arg(out);
         const QString path = folder + QStringLiteral("/xdg-open");
         QVERIFY(writeFile(path, script.toUtf8()));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -196,7 +197,8 @@ private slots:
                 headings << heading.simplified();
             }
         }
-        QVERIFY2(!xml.hasError(), qPrintable(QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString())));
+        QVERIFY2(!xml.hasError(),
+                 qPrintable(QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString())));
         QVERIFY(elements > 100);
         for (const QString &anchor : qAsConst(anchors))
             QVERIFY2(ids.contains(anchor), qPrintable(QStringLiteral("link to missing #") + anchor));
@@ -222,8 +224,10 @@ private slots:
     {
         QTest::addColumn<QString>("needle");
         // The rules a user relies on are spelled out.
-        QTest::addRow("filter rule") << QStringLiteral("A filter hides the elements whose known value lies inside its range");
-        QTest::addRow("filter help line") << QStringLiteral("Elements whose value lies inside a filter's range are hidden.");
+        QTest::addRow("filter rule") << QStringLiteral(
+            "A filter hides the elements whose known value lies inside its range");
+        QTest::addRow("filter help line")
+            << QStringLiteral("Elements whose value lies inside a filter's range are hidden.");
         QTest::addRow("not liquid") << QStringLiteral("Why \"Not Liquid\" cannot be added.");
         QTest::addRow("filter file") << QStringLiteral("Kind0=3");
         QTest::addRow("range example") << QStringLiteral("<code>1-10;12</code>");

@@ -157,7 +157,8 @@ private slots:
             QCOMPARE(faults::entries(dir.path()), QStringList({"file.txt", "second.txt"}));
             return;
         }
-        QStringList copies = faults::entries(dir.path()).filter(QRegularExpression("^\\.file\\.txt\\.old\\."));
+        QStringList copies =
+            faults::entries(dir.path()).filter(QRegularExpression("^\\.file\\.txt\\.old\\."));
         QCOMPARE(copies.size(), 1);
         const QString copy = dir.filePath(copies.first());
         QCOMPARE(error, ustrings::ersaveoldcopy().arg(reasonOf(ENOSPC), copy));

@@ -139,9 +139,10 @@ private slots:
         struct utsname machine;
         QCOMPARE(uname(&machine), 0);
 
-        const QRegularExpression version(
-            QStringLiteral("^   Main: Version: 0\\.90\\.16-223 alpha ") + kBackend + QStringLiteral("-Linux-") +
-            QRegularExpression::escape(cpu) + QStringLiteral(" \\((\\d{4}-\\d{2}-\\d{2})\\)$"));
+        const QRegularExpression version(QStringLiteral("^   Main: Version: 0\\.90\\.16-223 alpha ") +
+                                         kBackend + QStringLiteral("-Linux-") +
+                                         QRegularExpression::escape(cpu) +
+                                         QStringLiteral(" \\((\\d{4}-\\d{2}-\\d{2})\\)$"));
         const QRegularExpressionMatch v = version.match(VersionLogLine());
         QVERIFY2(v.hasMatch(), qPrintable(VersionLogLine()));
         const QDate built = QDate::fromString(v.captured(1), Qt::ISODate);

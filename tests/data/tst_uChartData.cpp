@@ -62,7 +62,8 @@ private slots:
         QTest::addRow("iron's melting point") << int(cpMeltingPoint) << 26 << 1811.0 << true;
         QTest::addRow("meitnerium's melting point") << int(cpMeltingPoint) << 109 << 0.0 << false;
         QTest::addRow("helium's boiling point") << int(cpBoilingPoint) << 2 << 4.216 << true;
-        QTest::addRow("helium's affinity, stored 0: unknown") << int(cpElectronicAffinity) << 2 << 0.0 << false;
+        QTest::addRow("helium's affinity, stored 0: unknown")
+            << int(cpElectronicAffinity) << 2 << 0.0 << false;
         QTest::addRow("nitrogen's negative affinity") << int(cpElectronicAffinity) << 7 << -0.07 << true;
         QTest::addRow("carbon's covalent radius") << int(cpCovalentRadius) << 6 << 77.0 << true;
         QTest::addRow("iron's van der waals radius") << int(cpVanDerWaalsRadius) << 26 << 0.0 << false;

@@ -9,25 +9,40 @@ class TestElecConf : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { VerboseLevel = vlFull; LogIndent = 0; DebugResetLineState(); }
+    void init()
+    {
+        VerboseLevel = vlFull;
+        LogIndent = 0;
+        DebugResetLineState();
+    }
     void cleanup() { VerboseLevel = vlLow; }
 
     void expand_data()
     {
         QTest::addColumn<QString>("conf");
         QTest::addColumn<QString>("full");
-        QTest::addRow("boron") << "[He] 2s2 2p1" << "1s2 2s2 2p1";
-        QTest::addRow("hydrogen kept") << "1s1" << "1s1";
-        QTest::addRow("iron") << "[Ar] 3d6 4s2" << "1s2 2s2 2p6 3s2 3p6 3d6 4s2";
-        QTest::addRow("copernicium") << "[Rn] 5f14 6d10 7s2"
-                                     << "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f14 "
-                                        "6d10 7s2";
-        QTest::addRow("bracket not checked") << "(He] 2s1" << "1s2 2s1";
-        QTest::addRow("surrounding blanks of rest") << "[Ne]   3s1  " << "1s2 2s2 2p6 3s1";
-        QTest::addRow("empty") << "" << "";
-        QTest::addRow("unknown core") << "[Og] 7s2" << "";
-        QTest::addRow("not a core") << "[XHe]" << "";
-        QTest::addRow("no core, no 1") << "2s2" << "";
+        QTest::addRow("boron") << "[He] 2s2 2p1"
+                               << "1s2 2s2 2p1";
+        QTest::addRow("hydrogen kept") << "1s1"
+                                       << "1s1";
+        QTest::addRow("iron") << "[Ar] 3d6 4s2"
+                              << "1s2 2s2 2p6 3s2 3p6 3d6 4s2";
+        QTest::addRow("copernicium")
+            << "[Rn] 5f14 6d10 7s2"
+            << "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f14 "
+               "6d10 7s2";
+        QTest::addRow("bracket not checked") << "(He] 2s1"
+                                             << "1s2 2s1";
+        QTest::addRow("surrounding blanks of rest") << "[Ne]   3s1  "
+                                                    << "1s2 2s2 2p6 3s1";
+        QTest::addRow("empty") << ""
+                               << "";
+        QTest::addRow("unknown core") << "[Og] 7s2"
+                                      << "";
+        QTest::addRow("not a core") << "[XHe]"
+                                    << "";
+        QTest::addRow("no core, no 1") << "2s2"
+                                       << "";
     }
     void expand()
     {
@@ -62,8 +77,8 @@ private slots:
         QTest::addRow("iron") << "[Ar] 3d6 4s2" << true << QList<int>{2, 8, 14, 2, 0, 0, 0} << "";
         QTest::addRow("copernicium") << "[Rn] 5f14 6d10 7s2" << true << QList<int>{2, 8, 18, 32, 32, 18, 2}
                                      << "";
-        QTest::addRow("two digits without limit") << "[He] 2p12" << true << QList<int>{2, 12, 0, 0, 0, 0, 0}
-                                                  << "";
+        QTest::addRow("two digits without limit")
+            << "[He] 2p12" << true << QList<int>{2, 12, 0, 0, 0, 0, 0} << "";
         QTest::addRow("empty") << "" << false << QList<int>{0, 0, 0, 0, 0, 0, 0}
                                << "Error while expanding ElecConf... Aborting!";
         QTest::addRow("unknown core") << "[Og] 7s2" << false << QList<int>{0, 0, 0, 0, 0, 0, 0}

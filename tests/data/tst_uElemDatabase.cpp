@@ -1,5 +1,5 @@
-#include "testmain.h"
 #include "corefixtures.h"
+#include "testmain.h"
 
 #include "data/uElemDatabase.h"
 #include "data/uElemListClass.h"
@@ -34,7 +34,8 @@ private slots:
         QTest::addRow("carbon discoverer") << 6 << int(dbDiscoverer) << "Unknown";
         QTest::addRow("iron melting point") << 26 << int(dbMeltingPoint) << "1811 K";
         QTest::addRow("copernicium melting point") << 112 << int(dbMeltingPoint) << "Unknown";
-        QTest::addRow("hydrogen second ionisation") << 1 << int(dbSecondIonisation) << "Not possible to ionise any further";
+        QTest::addRow("hydrogen second ionisation")
+            << 1 << int(dbSecondIonisation) << "Not possible to ionise any further";
         QTest::addRow("helium affinity 0 is unknown") << 2 << int(dbElectronicAffinity) << "Unknown";
         QTest::addRow("meitnerium configuration") << 109 << int(dbElectronicConf) << "Unknown";
         QTest::addRow("technetium half-life") << 43 << int(dbHalfLife) << "2.6*10^6 years";
@@ -55,13 +56,20 @@ private slots:
         QTest::addColumn<int>("unknown");
         QTest::addColumn<QString>("lowest");
         QTest::addColumn<QString>("highest");
-        QTest::addRow("melting point") << int(dbMeltingPoint) << 10 << "He" << "C";
-        QTest::addRow("mass") << int(dbMass) << 0 << "H" << "Cn";
-        QTest::addRow("year") << int(dbYear) << 11 << "P" << "Cn";
-        QTest::addRow("electronegativity") << int(dbElectronegativity) << 27 << "Fr" << "F";
-        QTest::addRow("half-life") << int(dbHalfLife) << 81 << "" << "";
-        QTest::addRow("discoverer") << int(dbDiscoverer) << 13 << "" << "";
-        QTest::addRow("name") << int(dbName) << 0 << "Ac" << "Zr";
+        QTest::addRow("melting point") << int(dbMeltingPoint) << 10 << "He"
+                                       << "C";
+        QTest::addRow("mass") << int(dbMass) << 0 << "H"
+                              << "Cn";
+        QTest::addRow("year") << int(dbYear) << 11 << "P"
+                              << "Cn";
+        QTest::addRow("electronegativity") << int(dbElectronegativity) << 27 << "Fr"
+                                           << "F";
+        QTest::addRow("half-life") << int(dbHalfLife) << 81 << ""
+                                   << "";
+        QTest::addRow("discoverer") << int(dbDiscoverer) << 13 << ""
+                                    << "";
+        QTest::addRow("name") << int(dbName) << 0 << "Ac"
+                              << "Zr";
     }
     void sortingKeepsUnknownLast()
     {

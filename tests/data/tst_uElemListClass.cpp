@@ -1,5 +1,5 @@
-#include "testmain.h"
 #include "corefixtures.h"
+#include "testmain.h"
 
 #include "data/uElemListClass.h"
 
@@ -81,13 +81,20 @@ private slots:
         QTest::addColumn<bool>("invert");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::addRow("number") << int(estNumber) << false << "H" << "Cn";
-        QTest::addRow("number inverted") << int(estNumber) << true << "Cn" << "H";
-        QTest::addRow("name") << int(estName) << false << "Ac" << "Zr"; // Actinium ... Zirconium
-        QTest::addRow("name inverted") << int(estName) << true << "Zr" << "Ac";
-        QTest::addRow("symbol") << int(estSymbol) << false << "Ac" << "Zr";
-        QTest::addRow("mass") << int(estMass) << false << "H" << "Cn";
-        QTest::addRow("mass inverted") << int(estMass) << true << "Cn" << "H";
+        QTest::addRow("number") << int(estNumber) << false << "H"
+                                << "Cn";
+        QTest::addRow("number inverted") << int(estNumber) << true << "Cn"
+                                         << "H";
+        QTest::addRow("name") << int(estName) << false << "Ac"
+                              << "Zr"; // Actinium ... Zirconium
+        QTest::addRow("name inverted") << int(estName) << true << "Zr"
+                                       << "Ac";
+        QTest::addRow("symbol") << int(estSymbol) << false << "Ac"
+                                << "Zr";
+        QTest::addRow("mass") << int(estMass) << false << "H"
+                              << "Cn";
+        QTest::addRow("mass inverted") << int(estMass) << true << "Cn"
+                                       << "H";
     }
     void simpleOrders()
     {
@@ -126,7 +133,8 @@ private slots:
         for (int p = 1; p <= 101; ++p) {
             QVERIFY(ElemList->SortedElements[size_t(p)].Year != 0);
             if (p > 1)
-                QVERIFY(ElemList->SortedElements[size_t(p - 1)].Year <= ElemList->SortedElements[size_t(p)].Year);
+                QVERIFY(ElemList->SortedElements[size_t(p - 1)].Year <=
+                        ElemList->SortedElements[size_t(p)].Year);
         }
         QCOMPARE(ElemList->SortedElements[1].Year, 1669);
         for (int p = 102; p <= 112; ++p)
@@ -313,18 +321,18 @@ private slots:
         QTest::addRow("closed upper bound") << L{filter(fkMass, 0.5, 1.00794)} << 1 << false;
         QTest::addRow("unknown hidden") << L{filter(fkMeltingPoint, 5000, 6000)} << 112 << false;
         QTest::addRow("unknown displayed") << L{filter(fkMeltingPoint, 5000, 6000, true)} << 112 << true;
-        QTest::addRow("unknown inside range still displayed") << L{filter(fkMeltingPoint, -1, 1, true)} << 112
-                                                              << true;
-        QTest::addRow("not applicable counts as unknown") << L{filter(fkSecondIonisationEnergy, 0, 1e9)} << 1
-                                                          << false;
-        QTest::addRow("not applicable displayed") << L{filter(fkSecondIonisationEnergy, -5, 1e9, true)} << 1
-                                                  << true;
+        QTest::addRow("unknown inside range still displayed")
+            << L{filter(fkMeltingPoint, -1, 1, true)} << 112 << true;
+        QTest::addRow("not applicable counts as unknown")
+            << L{filter(fkSecondIonisationEnergy, 0, 1e9)} << 1 << false;
+        QTest::addRow("not applicable displayed")
+            << L{filter(fkSecondIonisationEnergy, -5, 1e9, true)} << 1 << true;
         QTest::addRow("electronegativity unknown") << L{filter(fkElectronegativity, 3, 4)} << 2 << false;
         QTest::addRow("affinity zero is unknown") << L{filter(fkElectronicAffinity, 1, 2)} << 2 << false;
         QTest::addRow("affinity zero displayed") << L{filter(fkElectronicAffinity, -1, 2, true)} << 2 << true;
         QTest::addRow("antiquity year unknown") << L{filter(fkDate, 1900, 2000, true)} << 6 << true;
-        QTest::addRow("any filter hiding hides") << L{filter(fkMass, 60, 70), filter(fkDate, 0, 3000)} << 26
-                                                 << false;
+        QTest::addRow("any filter hiding hides")
+            << L{filter(fkMass, 60, 70), filter(fkDate, 0, 3000)} << 26 << false;
         QTest::addRow("liquid at 300 K: bromine")
             << L{filter(fkMeltingPoint, 300, 1e6, true), filter(fkBoilingPoint, 0, 300, true)} << 35 << true;
         QTest::addRow("liquid at 300 K: mercury")
@@ -386,9 +394,10 @@ private slots:
         QCOMPARE(ElemList->FilterListText(), QStringLiteral("0 counted filters:\n"));
         ElemList->AddFilter(filter(fkMeltingPoint, 0, 300.5));
         ElemList->AddFilter(filter(fkVanDerWaalsRadius, 1.00794, 1e21));
-        QCOMPARE(ElemList->FilterListText(), QStringLiteral("2 counted filters:\n"
-                                                            "Melting Point: \t (min: 0 / max: 300.5)\n"
-                                                            "Van Der Walls Radius: \t (min: 1.00794 / max: 1E21)\n"));
+        QCOMPARE(ElemList->FilterListText(),
+                 QStringLiteral("2 counted filters:\n"
+                                "Melting Point: \t (min: 0 / max: 300.5)\n"
+                                "Van Der Walls Radius: \t (min: 1.00794 / max: 1E21)\n"));
     }
 
     void addElementOutOfRange()
@@ -412,11 +421,14 @@ private slots:
         QVERIFY(!ok);
         const QStringList lines = log.lines();
         QCOMPARE(lines.size(), 4);
-        QVERIFY(lines[0].endsWith(QLatin1String(
-            "*** ERROR: uInit.TestTable: Invalid order in the list: Get 3 but should be 5. Please contact application developper!")));
+        QVERIFY(
+            lines[0].endsWith(QLatin1String("*** ERROR: uInit.TestTable: Invalid order in the list: Get 3 "
+                                            "but should be 5. Please contact application developper!")));
         QVERIFY(lines[1].contains(QLatin1String("Get 5 but should be 3.")));
-        QVERIFY(lines[2].endsWith(QLatin1String("*** uInit.TestTable: The table will probably contains errors!")));
-        QVERIFY(lines[3].endsWith(QLatin1String("*** uInit.TestTable: Some program functionalities may be affected...")));
+        QVERIFY(lines[2].endsWith(
+            QLatin1String("*** uInit.TestTable: The table will probably contains errors!")));
+        QVERIFY(lines[3].endsWith(
+            QLatin1String("*** uInit.TestTable: Some program functionalities may be affected...")));
     }
 };
 

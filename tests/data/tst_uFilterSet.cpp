@@ -1,5 +1,5 @@
-#include "testmain.h"
 #include "corefixtures.h"
+#include "testmain.h"
 
 #include "data/uFilterSet.h"
 #include "data/uIniDocument.h"

@@ -26,7 +26,12 @@ class TestRange : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { VerboseLevel = vlLow; LogIndent = 0; DebugResetLineState(); }
+    void init()
+    {
+        VerboseLevel = vlLow;
+        LogIndent = 0;
+        DebugResetLineState();
+    }
 
     void valid_data()
     {

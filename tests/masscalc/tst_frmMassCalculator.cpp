@@ -189,10 +189,12 @@ private slots:
         QCOMPARE(form.size(), ScaledSize(QSize(660, 620), scale));
         QVERIFY(form.width() + 8 < form.screen()->availableGeometry().width());
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        for (const char *name : {"Panel1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-                                 "Label7", "Label8", "Label9", "Label11", "Label12", "Edit", "Memo", "btnGo",
-                                 "btnSave", "btnClear", "btnClose", "Timer1", "cbGroups", "tbComposition", "lbAmount",
-                                 "sedAmountMass", "sedAmountMoles", "lbFormulaUnits"})
+        for (const char *name :
+             {"Panel1",        "Label1",   "Label2",        "Label3",         "Label4",
+              "Label5",        "Label6",   "Label7",        "Label8",         "Label9",
+              "Label11",       "Label12",  "Edit",          "Memo",           "btnGo",
+              "btnSave",       "btnClear", "btnClose",      "Timer1",         "cbGroups",
+              "tbComposition", "lbAmount", "sedAmountMass", "sedAmountMoles", "lbFormulaUnits"})
             QVERIFY2(form.findChild<QObject *>(QLatin1String(name)), name);
         QCOMPARE(form.btnGo->property("tag").toInt(), 33);
         QCOMPARE(form.btnSave->property("tag").toInt(), 4);

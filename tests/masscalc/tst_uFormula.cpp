@@ -1,6 +1,6 @@
 // Formula analysis: the symbol table, counts, positions and every report line.
-#include "testmain.h"
 #include "corefixtures.h"
+#include "testmain.h"
 
 #include "base/uFormat.h"
 #include "data/uElemListClass.h"
@@ -428,7 +428,8 @@ private slots:
             << 1;
         QTest::addRow("bracket closing nothing")
             << QByteArray("CaOH)2")
-            << (QStringList{analysing("CaOH)2"), groupedError("this closing bracket has no opening bracket", 5),
+            << (QStringList{analysing("CaOH)2"),
+                            groupedError("this closing bracket has no opening bracket", 5),
                             elementLine(1, "Ca"), elementLine(1, "O"), elementLine(1, "H")} +
                 summary(3, 3, mass("Ca") + mass("O") + mass("H")))
             << 1;

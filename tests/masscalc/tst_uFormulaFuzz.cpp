@@ -1,7 +1,7 @@
 // Random formulas, arbitrary bytes and very long input through the analysis: no crash, and
 // the report always accounts for every byte of the formula.
-#include "testmain.h"
 #include "corefixtures.h"
+#include "testmain.h"
 
 #include "data/uElemListClass.h"
 #include "masscalc/uFormula.h"

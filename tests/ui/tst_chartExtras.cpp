@@ -1,7 +1,7 @@
 // The chart tab in the main window: saving the chart as a PNG or SVG picture, the tooltip
 // of the point under the mouse, and a click on a point opening its element in the "List" tab.
-#include "testmain.h"
 #include "testfixtures.h"
+#include "testmain.h"
 
 #include "data/uElemListClass.h"
 #include "ui/frmChartPage.h"

@@ -2,8 +2,8 @@
 // or hold binary junk, opened through the filter page with "Add filter set...": each load
 // returns, shows only the messages the filter code defines (and a bounded number of them),
 // and the filters already held stay in front.
-#include "testmain.h"
 #include "testfixtures.h"
+#include "testmain.h"
 
 #include "faultsupport.h"
 

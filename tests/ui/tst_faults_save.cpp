@@ -9,8 +9,8 @@
 // one message that names the file and the reason, leaves no partial or temporary file,
 // keeps the old file's bytes and keeps what the user had in memory; a save that can succeed
 // keeps the file's owner, group, mode and links.
-#include "testmain.h"
 #include "testfixtures.h"
+#include "testmain.h"
 
 #include "faultsupport.h"
 
@@ -50,13 +50,13 @@ enum TArea { arFilterSet, arReport, arConsole, arDatabase, arExport, arChart };
 enum TFault { ftUnwritableFolder, ftParentIsFile, ftDevFull, ftLinkToDevFull };
 enum TSize { szSmall, szLarge }; // the content written: below or above 16 kB
 enum TTarget {
-    tgSizeLimit,     // a regular file on a "full file system": a file size limit
-    tgReadOnly,      // a read-only file in a read-only folder
-    tgFifo,          // a named pipe nobody reads
-    tgSocket,        // a socket
-    tgOtherOwner,    // a file of another user and group (root only)
-    tgHardLink,      // a file with a second link
-    tgInPlace,       // a writable file in a read-only folder
+    tgSizeLimit,      // a regular file on a "full file system": a file size limit
+    tgReadOnly,       // a read-only file in a read-only folder
+    tgFifo,           // a named pipe nobody reads
+    tgSocket,         // a socket
+    tgOtherOwner,     // a file of another user and group (root only)
+    tgHardLink,       // a file with a second link
+    tgInPlace,        // a writable file in a read-only folder
     tgOtherOwnerFull, // the same two under the size limit
     tgHardLinkFull,
 };
@@ -249,12 +249,8 @@ private slots:
         const struct {
             TArea area;
             const char *name;
-        } areas[] = {{arFilterSet, "filter set"},
-                     {arReport, "report"},
-                     {arConsole, "console log"},
-                     {arDatabase, "database CSV"},
-                     {arExport, "export"},
-                     {arChart, "chart picture"}};
+        } areas[] = {{arFilterSet, "filter set"},  {arReport, "report"}, {arConsole, "console log"},
+                     {arDatabase, "database CSV"}, {arExport, "export"}, {arChart, "chart picture"}};
         for (const auto &a : areas) {
             QTest::addRow("%s: unwritable folder", a.name)
                 << a.area << ftUnwritableFolder << QString::fromLocal8Bit(std::strerror(EACCES));
@@ -388,8 +384,8 @@ private slots:
         const struct {
             TArea area;
             const char *name;
-        } areas[] = {{arFilterSet, "filter set"}, {arReport, "report"},     {arConsole, "console log"},
-                     {arDatabase, "database CSV"}, {arExport, "export"},     {arChart, "chart picture"}};
+        } areas[] = {{arFilterSet, "filter set"},  {arReport, "report"}, {arConsole, "console log"},
+                     {arDatabase, "database CSV"}, {arExport, "export"}, {arChart, "chart picture"}};
         const struct {
             TTarget target;
             const char *name;

@@ -1,5 +1,5 @@
-#include "testmain.h"
 #include "testfixtures.h"
+#include "testmain.h"
 
 #include "data/uElemDatabase.h"
 #include "data/uElemListClass.h"

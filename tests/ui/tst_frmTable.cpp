@@ -3,8 +3,8 @@
 #include "base/uIconManager.h"
 #include "base/uInit.h"
 #include "base/uManual.h"
-#include "base/uScreenFit.h"
 #include "base/uQtCompat.h"
+#include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
 #include "testfixtures.h"
@@ -175,7 +175,8 @@ void TestTableForm::pagesMadeOnFirstShowing()
     m_form = testsupport::openMainWindow();
     QVERIFY(m_form);
     TTableForm &form = *m_form;
-    QVERIFY(!form.madeListPage() && !form.madeFilterPage() && !form.madeChartPage() && !form.madeElemDBPage());
+    QVERIFY(!form.madeListPage() && !form.madeFilterPage() && !form.madeChartPage() &&
+            !form.madeElemDBPage());
     QVERIFY(form.tsList->findChildren<QWidget *>().isEmpty());
 
     QTabBar *bar = form.PageControl1->tabBar();

@@ -1,7 +1,7 @@
 // Every menu item and every button of the main window once, with dialogs answered as
 // cancelled: no control may be wired to a slot that crashes or blocks.
-#include "testmain.h"
 #include "testfixtures.h"
+#include "testmain.h"
 
 #include "data/uElemListClass.h"
 #include "data/uUnits.h"
@@ -76,7 +76,8 @@ private slots:
             const QList<QAbstractButton *> buttons = page->findChildren<QAbstractButton *>();
             for (QAbstractButton *b : buttons) {
                 QVERIFY2(!b->objectName().isEmpty() || b->parent()->inherits("QTabBar") ||
-                             b->parent()->inherits("QAbstractSpinBox") || b->parent()->inherits("QAbstractItemView"),
+                             b->parent()->inherits("QAbstractSpinBox") ||
+                             b->parent()->inherits("QAbstractItemView"),
                          qPrintable(QStringLiteral("%1 in %2 (%3)")
                                         .arg(b->text(), b->parent()->objectName(),
                                              QLatin1String(b->parent()->metaObject()->className()))));
