@@ -350,8 +350,8 @@ inline QString erquizscore() { return tr("the score \"%1\" of %2 in [%3] is not 
 // %1 the best-score file, %2 why it cannot be read.
 inline QString rsquizreplace()
 {
-    return tr("The best scores in %1 cannot be read: %2.\n\nReplace the file with the best scores of this "
-              "session? What it holds now will be lost.");
+    return tr("The best scores in %1 cannot be read: %2.\n\nReplace the file with the best scores "
+              "since the program started? What it holds now will be lost.");
 }
 inline QString erquizsave() { return tr("Unable to save the best scores to %1: %2"); }
 

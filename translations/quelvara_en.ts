@@ -1136,10 +1136,6 @@ like this:</translation>
         <translation>&amp;Elements:</translation>
     </message>
     <message>
-        <source>&amp;Start a round</source>
-        <translation>&amp;Start a round</translation>
-    </message>
-    <message>
         <source>Show the &amp;table</source>
         <translation>Show the &amp;table</translation>
     </message>
@@ -1168,16 +1164,8 @@ like this:</translation>
         <translation>The file of best scores cannot be read (%1); it is replaced only if you agree when a new best score is to be kept.</translation>
     </message>
     <message>
-        <source>The table&apos;s filters hide every element of this range: untick &quot;Apply filter(s)&quot; on the table tab to play this round.</source>
-        <translation>The table&apos;s filters hide all of these elements: untick &quot;Apply filter(s)&quot; on the table tab to play this round.</translation>
-    </message>
-    <message>
         <source>Question %1 of %2, score so far: %3</source>
         <translation>Question %1 of %2, score so far: %3</translation>
-    </message>
-    <message>
-        <source>The table&apos;s filters hide some elements: this round asks only for those shown and its score is not kept as a best.</source>
-        <translation>The table&apos;s filters hide some elements: this round asks only for those shown and its score is not kept as a best.</translation>
     </message>
     <message>
         <source>See the &amp;result</source>
@@ -1194,6 +1182,18 @@ like this:</translation>
     <message>
         <source>No mistakes.</source>
         <translation>No mistakes.</translation>
+    </message>
+    <message>
+        <source>&amp;Start the quiz</source>
+        <translation>&amp;Start the quiz</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide every element of this range: untick &quot;Apply filter(s)&quot; on the table tab to play.</source>
+        <translation>The table&apos;s filters hide all of these elements: untick &quot;Apply filter(s)&quot; on the table tab to play.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide some elements: the quiz asks only for those shown and its score is not kept as a best.</source>
+        <translation>The table&apos;s filters hide some elements: the quiz asks only for those shown and its score is not kept as a best.</translation>
     </message>
 </context>
 <context>
@@ -2038,14 +2038,6 @@ like this:</translation>
         <translation>the score &quot;%1&quot; of %2 in [%3] is not a whole number from 0 to %4</translation>
     </message>
     <message>
-        <source>The best scores in %1 cannot be read: %2.
-
-Replace the file with the best scores of this session? What it holds now will be lost.</source>
-        <translation>The best scores in %1 cannot be read: %2.
-
-Replace the file with the best scores of this session? What it holds now will be lost.</translation>
-    </message>
-    <message>
         <source>Unable to save the best scores to %1: %2</source>
         <translation>Unable to save the best scores to %1: %2</translation>
     </message>
@@ -2080,6 +2072,14 @@ Replace the file with the best scores of this session? What it holds now will be
     <message>
         <source>Third ionisation energies are represented with a gradient of the values in %1.</source>
         <translation>Third ionisation energies are represented with a gradient of the values in %1.</translation>
+    </message>
+    <message>
+        <source>The best scores in %1 cannot be read: %2.
+
+Replace the file with the best scores since the program started? What it holds now will be lost.</source>
+        <translation>The best scores in %1 cannot be read: %2.
+
+Replace the file with the best scores since the program started? What it holds now will be lost.</translation>
     </message>
 </context>
 </TS>

@@ -1136,10 +1136,6 @@ de cette façon&#xa0;:</translation>
         <translation>É&amp;léments&#xa0;:</translation>
     </message>
     <message>
-        <source>&amp;Start a round</source>
-        <translation>&amp;Commencer une partie</translation>
-    </message>
-    <message>
         <source>Show the &amp;table</source>
         <translation>Aller au ta&amp;bleau</translation>
     </message>
@@ -1168,16 +1164,8 @@ de cette façon&#xa0;:</translation>
         <translation>Le fichier des meilleurs scores est illisible (%1)&#xa0;; il ne sera remplacé qu&apos;avec votre accord, au moment de garder un nouveau meilleur score.</translation>
     </message>
     <message>
-        <source>The table&apos;s filters hide every element of this range: untick &quot;Apply filter(s)&quot; on the table tab to play this round.</source>
-        <translation>Les filtres du tableau masquent tous ces éléments&#xa0;: décochez «&#xa0;Appliquer le(s) filtre(s)&#xa0;» dans l&apos;onglet du tableau pour jouer cette partie.</translation>
-    </message>
-    <message>
         <source>Question %1 of %2, score so far: %3</source>
         <translation>Question %1 sur %2, score actuel&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>The table&apos;s filters hide some elements: this round asks only for those shown and its score is not kept as a best.</source>
-        <translation>Les filtres du tableau masquent certains éléments&#xa0;: cette partie ne porte que sur les éléments affichés et son score ne compte pas comme meilleur score.</translation>
     </message>
     <message>
         <source>See the &amp;result</source>
@@ -1194,6 +1182,18 @@ de cette façon&#xa0;:</translation>
     <message>
         <source>No mistakes.</source>
         <translation>Aucune erreur.</translation>
+    </message>
+    <message>
+        <source>&amp;Start the quiz</source>
+        <translation>&amp;Commencer le quiz</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide every element of this range: untick &quot;Apply filter(s)&quot; on the table tab to play.</source>
+        <translation>Les filtres du tableau masquent tous ces éléments&#xa0;: décochez «&#xa0;Appliquer le(s) filtre(s)&#xa0;» dans l&apos;onglet du tableau pour jouer.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s filters hide some elements: the quiz asks only for those shown and its score is not kept as a best.</source>
+        <translation>Les filtres du tableau masquent certains éléments&#xa0;: le quiz ne porte que sur les éléments affichés et son score ne compte pas comme meilleur score.</translation>
     </message>
 </context>
 <context>
@@ -2038,14 +2038,6 @@ de cette façon&#xa0;:</translation>
         <translation>le score «&#xa0;%1&#xa0;» de %2 dans [%3] n&apos;est pas un nombre entier de 0 à %4</translation>
     </message>
     <message>
-        <source>The best scores in %1 cannot be read: %2.
-
-Replace the file with the best scores of this session? What it holds now will be lost.</source>
-        <translation>Les meilleurs scores de %1 sont illisibles&#xa0;: %2.
-
-Remplacer le fichier par les meilleurs scores de cette session&#xa0;? Son contenu actuel sera perdu.</translation>
-    </message>
-    <message>
         <source>Unable to save the best scores to %1: %2</source>
         <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1&#xa0;: %2</translation>
     </message>
@@ -2080,6 +2072,14 @@ Remplacer le fichier par les meilleurs scores de cette session&#xa0;? Son conten
     <message>
         <source>Third ionisation energies are represented with a gradient of the values in %1.</source>
         <translation>Les troisièmes énergies d&apos;ionisation sont représentées par un dégradé des valeurs en %1.</translation>
+    </message>
+    <message>
+        <source>The best scores in %1 cannot be read: %2.
+
+Replace the file with the best scores since the program started? What it holds now will be lost.</source>
+        <translation>Les meilleurs scores de %1 sont illisibles&#xa0;: %2.
+
+Remplacer le fichier par les meilleurs scores obtenus depuis le lancement du programme&#xa0;? Son contenu actuel sera perdu.</translation>
     </message>
 </context>
 </TS>

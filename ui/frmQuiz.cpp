@@ -42,7 +42,7 @@ TQuizForm::TQuizForm(QWidget *parent) : QWidget(parent)
     for (int r = 0; r < QuizRangeCount; ++r)
         cbxQuizRange->addItem(QuizRangeCaption(TQuizRange(r)));
     lbQuizRange->setBuddy(cbxQuizRange);
-    btnStart = named(new QPushButton(tr("&Start a round"), this), "btnStart");
+    btnStart = named(new QPushButton(tr("&Start the quiz"), this), "btnStart");
 
     lbBest = named(new QLabel(this), "lbBest");
     lbBest->setWordWrap(true);
@@ -213,7 +213,7 @@ void TQuizForm::btnStartClick()
         }
         if (candidates.isEmpty()) {
             lbBest->setText(tr("The table's filters hide every element of this range: untick \"Apply "
-                               "filter(s)\" on the table tab to play this round."));
+                               "filter(s)\" on the table tab to play."));
             return;
         }
     }
@@ -239,7 +239,7 @@ void TQuizForm::showQuestion()
                            .arg(FRound->count())
                            .arg(FRound->score());
     if (FRestricted)
-        progress += QLatin1Char('\n') + tr("The table's filters hide some elements: this round asks only for "
+        progress += QLatin1Char('\n') + tr("The table's filters hide some elements: the quiz asks only for "
                                            "those shown and its score is not kept as a best.");
     lbProgress->setText(progress);
     lbQuestion->setText(QuizQuestionText(q));
@@ -363,7 +363,7 @@ void TQuizForm::saveBest()
         const QString text = ustrings::rsquizreplace().arg(FScores.fileName(), FScores.damage());
         if (Dialogs::question(this, ustrings::rsconfirmation(), text, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
-            return; // kept for this session only; the file stays as it is
+            return; // kept until the program ends; the file stays as it is
     }
     QString error;
     if (!FScores.save(&error))
