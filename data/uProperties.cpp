@@ -131,6 +131,22 @@ QString PropertyDetailText(const TElement &e, TPropertyId id)
     return FloatToStr(kelvin) + QStringLiteral(" K, ") + FloatToStr(celsius) + QStringLiteral(" °C");
 }
 
+QString PropertyCellText(const TElement &e, TPropertyId id)
+{
+    if (PropertyIsNotApplicable(e, id))
+        return QString();
+    if (PropertyIsUnknown(e, id))
+        return id == prYear ? ustrings::rsantiquityshort() : ustrings::rsunknownshort();
+    return FloatToLocaleStr(RoundSignificant(PropertyDisplayValue(e, id), 4));
+}
+
+QString PropertyValueTextWithUnit(TPropertyId id, double stored)
+{
+    const QString number = DisplayNumberText(id, ToDisplay(id, stored), true);
+    const QString unit = DisplayUnitSymbol(id);
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
 QString HalfLifeText(const QString &stored)
 {
     if (stored.isEmpty())

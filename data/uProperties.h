@@ -49,6 +49,15 @@ QString PropertyStoredTextWithUnit(const TElement &e, TPropertyId id);
 // is followed by its value in degrees Celsius ("1811 K, 1537.85 °C").
 QString PropertyDetailText(const TElement &e, TPropertyId id);
 
+// The value in the compact form a table cell has room for: the display value rounded to 4
+// significant digits, in the language's decimal separator, without unit ("1,008", "1538",
+// "-272,2"); "?" (translated) for an unknown value, the short form of "known from
+// antiquity" for a year of 0, and nothing for a value that does not apply.
+QString PropertyCellText(const TElement &e, TPropertyId id);
+// A stored value of the property (an extreme of a gradient, for example) in its display
+// unit as the user reads it, followed by a blank and the unit when it has one.
+QString PropertyValueTextWithUnit(TPropertyId id, double stored);
+
 // The half-life as the user reads it ("8.9 minutes"), or the text for an element that is
 // not particularly radioactive.
 QString HalfLifeText(const QString &stored);

@@ -52,6 +52,14 @@ inline QString rsknownfromantiq() { return tr("Known from antiquity"); }
 inline QString rscellaccessname() { return tr("%1, %2"); }
 // The program's full name: the main window's caption and the about box.
 inline QString rsprogramfullname() { return tr("Quelvara Elements Studio"); }
+// Short forms written in a cell under its symbol: an unknown value, a year of discovery
+// lost in antiquity.
+inline QString rsunknownshort() { return tr("?"); }
+inline QString rsantiquityshort() { return tr("Ant."); }
+// Search field of the table: the hint in the empty field and the mark of a text that
+// matches no element.
+inline QString rssearchhint() { return tr("Name, symbol or atomic number"); }
+inline QString rssearchnomatch() { return tr("No element matches this text"); }
 // Gradient legend, per layout: maximum, minimum, explanation.
 inline QString rsmaxmass() { return tr("Maximum mass"); }
 inline QString rsminmass() { return tr("Minimum mass"); }
