@@ -169,6 +169,23 @@ void TElemList::UpdateMinMax()
     }
 }
 
+bool TElemList::KnownRange(TPropertyId id, double &min, double &max) const
+{
+    bool any = false;
+    for (int n = 1; n <= ElementCount; ++n) {
+        const TElement &e = Elements[std::size_t(n)];
+        if (!PropertyIsKnown(e, id))
+            continue;
+        const double v = PropertyValue(e, id);
+        if (!any || v < min)
+            min = v;
+        if (!any || v > max)
+            max = v;
+        any = true;
+    }
+    return any;
+}
+
 void TElemList::Sort()
 {
     DebugLog(QStringLiteral("-- Sorting elements..."), vlHigh);

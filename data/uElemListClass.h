@@ -99,6 +99,10 @@ public:
     // Copies the element to Elements[Number]; 0 (and an error line) for a number outside 1..112.
     uint8_t AddElement(const TElement &element);
     void UpdateMinMax();
+    // The smallest and the largest known value of the property (neither unknown nor not
+    // applicable) over the 112 elements; false, and both left as they are, when none is
+    // known. Unlike MinMax, which the gradients use, it never holds a marker.
+    bool KnownRange(TPropertyId id, double &min, double &max) const;
     void Sort();
     void SetSortType(TElemSortType type);
     void SetInvertSort(bool invert);

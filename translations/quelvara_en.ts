@@ -1809,6 +1809,18 @@ like this:</translation>
         <source>Energies in &amp;eV</source>
         <translation>Energies in &amp;eV</translation>
     </message>
+    <message>
+        <source>Show &amp;values</source>
+        <translation>Show &amp;values</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Search the table</source>
+        <translation>Search the table</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>

@@ -1809,6 +1809,18 @@ de cette façon&#xa0;:</translation>
         <source>Energies in &amp;eV</source>
         <translation>Énergies en &amp;eV</translation>
     </message>
+    <message>
+        <source>Show &amp;values</source>
+        <translation>Afficher les &amp;valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Search the table</source>
+        <translation>Rechercher dans le tableau</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>

@@ -2,6 +2,8 @@
 
 #include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
+#include "data/uElemListClass.h"
+#include "data/uProperties.h"
 #include "data/uUnits.h"
 #include "text/ustrings.h"
 #include "ui/uContentScale.h"
@@ -44,7 +46,7 @@ const TLegendTexts kTexts[LayoutCount - 2] = {
 TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("GradientLegendForm"));
-    resize(280, 111);
+    resize(280, 141);
     // Laid out in pixels: the texts are sized in pixels too, so that they fit their rows.
     QFont legendFont = QApplication::font();
     legendFont.setPixelSize(11);
@@ -64,18 +66,25 @@ TGradientLegendForm::TGradientLegendForm(QWidget *parent) : QWidget(parent)
         return lb;
     };
     pnMin = swatch("pnMin", tr("Minimum"), 7);
-    pnMax = swatch("pnMax", tr("Maximum"), 24);
-    pnUnknow = swatch("pnUnknow", tr("Unknown"), 40);
-    pnNonAppl = swatch("pnNonAppl", tr("Non applyable"), 56);
-    lbMin = label("lbMin", QString(), 7, 237, 17);
+    pnMax = swatch("pnMax", tr("Maximum"), 38);
+    pnUnknow = swatch("pnUnknow", tr("Unknown"), 69);
+    pnNonAppl = swatch("pnNonAppl", tr("Non applyable"), 85);
+    lbMin = label("lbMin", QString(), 7, 237, 16);
     lbMin->setWordWrap(true);
-    lbMax = label("lbMax", QString(), 24, 237, 16); // as wide as the other rows
+    lbMinValue = label("lbMinValue", QString(), 22, 237, 15);
+    lbMax = label("lbMax", QString(), 38, 237, 16); // as wide as the other rows
     lbMax->setWordWrap(true);
-    lbUnknow = label("lbUnknow", ustrings::rsunknown(), 40, 237, 16);
-    lbNonAppl = label("lbNonAppl", ustrings::rsimpossible(), 56, 237, 16);
+    lbMaxValue = label("lbMaxValue", QString(), 53, 237, 15);
+    for (QLabel *value : {lbMinValue, lbMaxValue}) {
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+    }
+    lbUnknow = label("lbUnknow", ustrings::rsunknown(), 69, 237, 16);
+    lbNonAppl = label("lbNonAppl", ustrings::rsimpossible(), 85, 237, 16);
     lbInfo = new QLabel(this);
     lbInfo->setObjectName(QStringLiteral("lbInfo"));
-    lbInfo->setGeometry(11, 72, 256, 40);
+    lbInfo->setGeometry(11, 101, 256, 40);
     lbInfo->setWordWrap(true);
     lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ContentScale::setPlacedByParent(lbInfo); // by resizeEvent
@@ -95,6 +104,10 @@ void TGradientLegendForm::SetLayout(int layout)
     lbMax->setText(t.Max());
     lbMin->setText(t.Min());
     const TPropertyId id = LayoutInfo(layout).Property;
+    double min = 0, max = 0;
+    const bool known = ElemList && ElemList->KnownRange(id, min, max);
+    lbMinValue->setText(known ? PropertyValueTextWithUnit(id, min) : QString());
+    lbMaxValue->setText(known ? PropertyValueTextWithUnit(id, max) : QString());
     lbInfo->setText(t.InfoIn && IsConverted(id) ? t.InfoIn().arg(DisplayUnitName(id)) : t.Info());
     // The rows name the words the list and the details write for such a value, and show
     // only for a property that can have one.
@@ -111,7 +124,7 @@ void TGradientLegendForm::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // Docked, the legend is wider and taller than designed; the explanation uses the room.
     const double scale = ContentScale::scaleOf(this);
-    const QRect designed = ScaledRect(QRect(11, 72, 256, 40), scale);
+    const QRect designed = ScaledRect(QRect(11, 101, 256, 40), scale);
     const int margin = int(std::lround(8 * scale));
     lbInfo->setGeometry(designed.x(), designed.y(), qMax(designed.width(), width() - designed.x() - margin),
                         qMax(designed.height(), height() - designed.y()));

@@ -1,6 +1,6 @@
 #pragma once
 // Legend of the gradient layouts: minimum, maximum, unknown and not-applicable swatches
-// with the texts of the chosen property.
+// with the texts of the chosen property, and the values of the two ends in the display unit.
 #include <QWidget>
 
 class QLabel;
@@ -24,6 +24,9 @@ public:
     TPanel *pnNonAppl = nullptr;
     QLabel *lbMin = nullptr;
     QLabel *lbMax = nullptr;
+    // The layout's extremes with their unit, each under the text of its end colour.
+    QLabel *lbMinValue = nullptr;
+    QLabel *lbMaxValue = nullptr;
     QLabel *lbUnknow = nullptr;
     QLabel *lbNonAppl = nullptr;
     QLabel *lbInfo = nullptr;

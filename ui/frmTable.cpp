@@ -13,6 +13,7 @@
 #include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
+#include "data/uElementSearch.h"
 #include "data/uExport.h"
 #include "data/uProperties.h"
 #include "data/uTablePlace.h"
@@ -32,6 +33,7 @@
 #include "ui/frmQuiz.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uContentScale.h"
+#include "ui/uDecimalEdit.h"
 #include "ui/uDialogs.h"
 #include "ui/uElementTile.h"
 #include "ui/uMenuIcons.h"
@@ -45,6 +47,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -195,8 +198,12 @@ void TTableForm::buildTableTab()
     for (int n = 1; n <= ElementCount; ++n) {
         const QString symbol = table[n - 1].ShortName;
         const TCellPlace place = CellPlace(n);
-        TPanel *cell = addPanel(n == 71 ? QStringLiteral("pnLa2") : QStringLiteral("pn") + symbol, symbol,
-                                place.X, place.Y, 36, 45);
+        auto *cell =
+            new TElementCell(tsTable, n == 71 ? QStringLiteral("pnLa2") : QStringLiteral("pn") + symbol);
+        cell->setCaption(symbol);
+        cell->setGeometry(place.X, place.Y, 36, 45);
+        FTablePanels.append(cell);
+        FElementCells.append(cell);
         cell->setFont(cellFont);
         cell->setFocusPolicy(Qt::StrongFocus);
         cell->installEventFilter(this);
@@ -229,7 +236,7 @@ void TTableForm::buildTableTab()
 
     GroupBox6 = new QGroupBox(tr("Table options"), tsTable);
     GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
-    GroupBox6->setGeometry(682, 9, 316, 115);
+    GroupBox6->setGeometry(682, 9, 316, 139);
     Label20 = new QLabel(tr("Layout:"), GroupBox6);
     Label20->setObjectName(QStringLiteral("Label20"));
     Label20->setGeometry(12, 24, 292, 18);
@@ -245,10 +252,14 @@ void TTableForm::buildTableTab()
     cbTableApplyFilters = new QCheckBox(tr("Apply filter(s)"), GroupBox6);
     cbTableApplyFilters->setObjectName(QStringLiteral("cbTableApplyFilters"));
     cbTableApplyFilters->setGeometry(12, 80, 292, 22);
+    cbShowValues = new QCheckBox(tr("Show &values"), GroupBox6);
+    cbShowValues->setObjectName(QStringLiteral("cbShowValues"));
+    cbShowValues->setGeometry(12, 104, 292, 22);
+    connect(cbShowValues, &QCheckBox::toggled, this, &TTableForm::cbShowValuesChange);
 
     gbLegend = new QGroupBox(tr("Legend"), tsTable);
     gbLegend->setObjectName(QStringLiteral("gbLegend"));
-    gbLegend->setGeometry(682, 152, 316, 146);
+    gbLegend->setGeometry(682, 176, 316, 175);
     auto *legendLayout = new QVBoxLayout(gbLegend);
     legendLayout->setObjectName(QStringLiteral("gbLegendLayout"));
     legendLayout->setContentsMargins(2, 2, 2, 2);
@@ -256,7 +267,7 @@ void TTableForm::buildTableTab()
     imgAtom1 = new QLabel(tsTable);
     imgAtom1->setObjectName(QStringLiteral("imgAtom1"));
     imgAtom1->setAccessibleName(tr("Element picture"));
-    imgAtom1->setGeometry(682, 320, 316, 179);
+    imgAtom1->setGeometry(682, 355, 316, 144);
     imgAtom1->setAlignment(Qt::AlignCenter);
     Label17 = new QLabel(tr("Image courtesy of the Wikipedia free encyclopedia."), tsTable);
     Label17->setObjectName(QStringLiteral("Label17"));
@@ -264,6 +275,25 @@ void TTableForm::buildTableTab()
     Label17->setGeometry(682, 504, 316, 34);
     Label17->setWordWrap(true); // one line where the font allows, else two
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lbSearch = new QLabel(tr("&Search:"), tsTable);
+    lbSearch->setObjectName(QStringLiteral("lbSearch"));
+    lbSearch->setGeometry(14, 505, 84, 20);
+    edSearch = new QLineEdit(tsTable);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    edSearch->setGeometry(100, 502, 280, 26);
+    edSearch->setPlaceholderText(ustrings::rssearchhint());
+    edSearch->setAccessibleName(tr("Search the table"));
+    edSearch->installEventFilter(this);
+    lbSearch->setBuddy(edSearch);
+    connect(edSearch, &QLineEdit::textChanged, this, &TTableForm::edSearchChange);
+    // From every tab and control of the window.
+    actFind = new QAction(tr("Search the table"), this);
+    actFind->setObjectName(QStringLiteral("actFind"));
+    actFind->setShortcut(QKeySequence::Find);
+    actFind->setShortcutContext(Qt::WindowShortcut);
+    addAction(actFind);
+    connect(actFind, &QAction::triggered, this, &TTableForm::actFindExecute);
 
     tsTable->setMouseTracking(true);
     tsTable->installEventFilter(this);
@@ -619,6 +649,7 @@ void TTableForm::ApplyFilters()
     for (TPanel *cell : elementCells())
         cell->setVisible(!table || ElemList->IsFiltered(cell->tag()));
     refreshHoverTile();
+    refreshSearch(true); // a hidden cell is no match
 
     if (FChartPage && FChartPage->cbChartApplyFilters->isChecked()) {
         FChartPage->DiscardChartSeries();
@@ -814,6 +845,7 @@ void TTableForm::cbxLayoutChange()
         }
     }
 
+    refreshCellValues();
     // The tile shows the hovered cell as it looks now, and the new layout's value.
     refreshHoverTile();
 
@@ -1009,6 +1041,8 @@ bool TTableForm::eventFilter(QObject *watched, QEvent *event)
         applyContentScale();
         return false;
     }
+    if (watched == edSearch && event->type() == QEvent::KeyPress)
+        return searchKeyPress(static_cast<QKeyEvent *>(event)) || QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn) {
         auto *cell = qobject_cast<TPanel *>(watched);
         if (cell && cell->tag() != 0 && FTablePanels.contains(cell)) {
@@ -1106,4 +1140,88 @@ TPanel *TTableForm::arrowTarget(const TPanel *from, int key) const
         }
     }
     return inLine ? inLine : nearest;
+}
+
+// --- values in the cells ---
+
+void TTableForm::cbShowValuesChange()
+{
+    refreshCellValues();
+}
+
+void TTableForm::refreshCellValues()
+{
+    const int layout = layoutIndex();
+    const bool show = cbShowValues && cbShowValues->isChecked() && IsValidLayout(layout) &&
+                      LayoutInfo(layout).Rule == lrGradient;
+    for (TElementCell *cell : qAsConst(FElementCells)) {
+        const TElement *element = show ? cellElement(cell) : nullptr;
+        cell->setValueText(element ? PropertyCellText(*element, LayoutInfo(layout).Property) : QString());
+    }
+}
+
+// --- search ---
+
+void TTableForm::actFindExecute()
+{
+    PageControl1->setCurrentWidget(tsTable);
+    edSearch->setFocus(Qt::ShortcutFocusReason);
+    edSearch->selectAll();
+}
+
+void TTableForm::edSearchChange()
+{
+    refreshSearch(false);
+}
+
+void TTableForm::refreshSearch(bool keepCurrent)
+{
+    const int current = keepCurrent && FSearchCurrent >= 0 ? FSearchMatches.value(FSearchCurrent) : 0;
+    const QString text = edSearch ? edSearch->text() : QString();
+    FSearchMatches.clear();
+    for (int number : SearchElements(text)) {
+        const TPanel *cell = elementCell(number);
+        if (cell && !cell->isHidden())
+            FSearchMatches.append(number);
+    }
+    const bool searching = !text.trimmed().isEmpty();
+    for (TElementCell *cell : qAsConst(FElementCells))
+        cell->setDimmed(searching && !FSearchMatches.contains(cell->tag()));
+    if (edSearch)
+        MarkInput(edSearch, searching && FSearchMatches.isEmpty() ? ustrings::rssearchnomatch() : QString());
+    const int kept = FSearchMatches.indexOf(current);
+    FSearchCurrent = -1;
+    setCurrentSearchMatch(kept >= 0 ? kept : 0);
+}
+
+void TTableForm::setCurrentSearchMatch(int index)
+{
+    const int count = FSearchMatches.size();
+    FSearchCurrent = count > 0 ? ((index % count) + count) % count : -1;
+    const int number = FSearchCurrent >= 0 ? FSearchMatches[FSearchCurrent] : 0;
+    for (TElementCell *cell : qAsConst(FElementCells))
+        cell->setCurrentMatch(cell->tag() == number && number != 0);
+}
+
+bool TTableForm::searchKeyPress(QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (FSearchCurrent >= 0)
+            setCurrentSearchMatch(FSearchCurrent + (event->key() == Qt::Key_Down ? 1 : -1));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (FSearchCurrent >= 0 && !event->isAutoRepeat())
+            pnElmClick(elementCell(FSearchMatches[FSearchCurrent]));
+        return true;
+    case Qt::Key_Escape:
+        edSearch->clear();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QSize>
+#include <QVector>
 
 class QAction;
 class QCheckBox;
@@ -20,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QTabWidget;
@@ -28,6 +30,7 @@ class TChartPage;
 class TElemDBPage;
 class TFilterPage;
 class TListPage;
+class TElementCell;
 class TPanel;
 struct TElement;
 
@@ -59,6 +62,10 @@ public:
     int layoutIndex() const;
     // The legend window docked in gbLegend, nullptr when none.
     QWidget *legendForm() const { return FLegendForm; }
+    // The atomic numbers the search text matches among the cells shown, in the search's
+    // order, and the index of the current one (-1 when none).
+    QVector<int> searchMatches() const { return FSearchMatches; }
+    int currentSearchMatch() const { return FSearchCurrent; }
 
     // --- size ---
     // Everything below the menu bar is laid out for this client area and drawn at the
@@ -96,9 +103,13 @@ public:
     QLabel *Label20 = nullptr;
     QComboBox *cbxLayout = nullptr;
     QCheckBox *cbTableApplyFilters = nullptr;
+    QCheckBox *cbShowValues = nullptr; // "Show values": the gradient layout's value in each cell
     QGroupBox *gbLegend = nullptr;
     QLabel *imgAtom1 = nullptr;
     QLabel *Label17 = nullptr;
+    QLabel *lbSearch = nullptr;
+    QLineEdit *edSearch = nullptr; // the search field; Ctrl+F (actFind) comes here
+    QAction *actFind = nullptr;
 
     // --- main menu ---
     QMenuBar *MainMenu = nullptr;
@@ -141,6 +152,13 @@ public slots:
     void ApplyFilters();
     void cbTableApplyFiltersChange();
     void cbListApplyFilterChange();
+    // Writes the gradient layout's value in each cell, or takes the values away.
+    void cbShowValuesChange();
+    // The elements matching the search text keep their colours, the others are dimmed; the
+    // first match becomes the current one.
+    void edSearchChange();
+    // Ctrl+F: the table tab, with the search field focused and its text selected.
+    void actFindExecute();
     // Makes the page of the tab that is about to be seen.
     void PageControl1Change(int index);
 
@@ -210,6 +228,18 @@ private:
     void legendFamily();
     void legendGradient(int layout);
 
+    // The search field's keys: Up and Down move the current match, Enter and Return open it
+    // as a click does, Escape clears the search.
+    bool searchKeyPress(QKeyEvent *event);
+
+    // The search's matches and marks after the text or the shown cells changed; the current
+    // match stays when it still matches, else the first match is current.
+    void refreshSearch(bool keepCurrent);
+    // Makes match `index` (wrapping around) the current one.
+    void setCurrentSearchMatch(int index);
+    // The value lines of the cells for the chosen layout and the "Show values" box.
+    void refreshCellValues();
+
     // Keyboard on the element cells: arrows move the focus, Enter, Return and Space click.
     bool cellKeyPress(TPanel *cell, QKeyEvent *event);
     // The cell an arrow key moves the focus to from `from`; nullptr when there is none.
@@ -225,7 +255,10 @@ private:
     // The sizes lbContextInfo takes for its texts, in the font they were measured in.
     QHash<QString, QSize> FContextSizes;
     QFont FContextSizesFont;
-    QList<TPanel *> FTablePanels; // every panel of the table tab, in control order
+    QList<TPanel *> FTablePanels;        // every panel of the table tab, in control order
+    QList<TElementCell *> FElementCells; // the 112 element cells, in control order
+    QVector<int> FSearchMatches;
+    int FSearchCurrent = -1;
     bool FShown = false;
     double FScale = 1.0;
     double FPageScale = 1.0;

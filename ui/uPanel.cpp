@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include <functional>
 #include <unordered_map>
 
@@ -119,13 +121,18 @@ void TPanel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
+    QPainter painter(this);
+    paintFocusFrame(painter);
+}
+
+void TPanel::paintFocusFrame(QPainter &painter)
+{
     // One pixel of background between the border and the focus frame.
     const int inset = frameWidth() + 1;
     const int thickness = 2;
     const QRect r = rect().adjusted(inset, inset, -inset, -inset);
     if (r.width() <= 2 * thickness || r.height() <= 2 * thickness)
         return;
-    QPainter painter(this);
     const QColor mark = ReadableTextColor(color());
     painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), mark);
     painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), mark);
@@ -143,4 +150,78 @@ void TPanel::focusOutEvent(QFocusEvent *event)
 {
     QLabel::focusOutEvent(event);
     update();
+}
+
+// --- element cells ---
+
+TElementCell::TElementCell(QWidget *parent, const QString &name) : TPanel(parent, name)
+{
+}
+
+void TElementCell::setValueText(const QString &text)
+{
+    if (text == m_valueText)
+        return;
+    m_valueText = text;
+    update();
+}
+
+void TElementCell::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
+    update();
+}
+
+void TElementCell::setCurrentMatch(bool current)
+{
+    if (current == m_currentMatch)
+        return;
+    m_currentMatch = current;
+    update();
+}
+
+QColor TElementCell::dimColor(const QColor &page)
+{
+    QColor veil = page.toRgb();
+    veil.setAlpha(190);
+    return veil;
+}
+
+void TElementCell::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect inside = contentsRect();
+    // The small texts are sized from the caption's font, which the content scale sets: at
+    // 14 pixels (scale 1) they are 9 pixels high.
+    const int captionPixels = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    QFont small = font();
+    small.setPixelSize(qMax(6, int(std::lround(captionPixels * 9.0 / 14.0))));
+    const QFontMetrics smallMetrics(small);
+    const int pad = qMax(1, int(std::lround(captionPixels / 7.0)));
+    painter.setPen(fontColor());
+
+    // The symbol, raised to make room for the value line when there is one.
+    QRect symbolRect = inside;
+    if (!m_valueText.isEmpty())
+        symbolRect.setBottom(inside.bottom() - smallMetrics.height() - pad + smallMetrics.descent());
+    painter.setFont(font());
+    painter.drawText(symbolRect, Qt::AlignCenter, caption());
+
+    painter.setFont(small);
+    if (tag() > 0)
+        painter.drawText(inside.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(tag()));
+    if (!m_valueText.isEmpty())
+        painter.drawText(inside.adjusted(0, 0, 0, -pad), Qt::AlignHCenter | Qt::AlignBottom, m_valueText);
+
+    if (m_dimmed) {
+        const QColor page = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                           : palette().color(QPalette::Window);
+        painter.fillRect(rect(), dimColor(page));
+    }
+    if (hasFocus() || m_currentMatch)
+        paintFocusFrame(painter);
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QLabel>
 
+class QPainter;
+
 class TPanel : public QLabel
 {
     Q_OBJECT
@@ -35,7 +37,39 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The 2-pixel keyboard focus frame inside the border.
+    void paintFocusFrame(QPainter &painter);
 
 private:
     int m_tag = 0;
+};
+
+// An element cell of the periodic table: the symbol as the caption, the atomic number (the
+// tag) small in the top left corner, optionally a short value line under the symbol, and
+// two marks of the table's search painted over the cell's colours, which stay as they are:
+// a dimming veil for a cell that does not match, and the focus frame for the current match.
+class TElementCell : public TPanel
+{
+    Q_OBJECT
+public:
+    explicit TElementCell(QWidget *parent = nullptr, const QString &name = QString());
+
+    // The line under the symbol; empty shows none and centres the symbol.
+    QString valueText() const { return m_valueText; }
+    void setValueText(const QString &text);
+    bool isDimmed() const { return m_dimmed; }
+    void setDimmed(bool dimmed);
+    bool isCurrentMatch() const { return m_currentMatch; }
+    void setCurrentMatch(bool current);
+
+    // The veil of a dimmed cell: the colour of the page behind the cells, mostly opaque.
+    static QColor dimColor(const QColor &page);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_valueText;
+    bool m_dimmed = false;
+    bool m_currentMatch = false;
 };

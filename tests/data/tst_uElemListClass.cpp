@@ -20,6 +20,8 @@ using testsupport::filter;
 
 Q_DECLARE_METATYPE(QList<TFilter>)
 
+Q_DECLARE_METATYPE(TPropertyId)
+
 class TestElemList : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,31 @@ private slots:
         QVERIFY(mm.MinVanDerWaalsRadius > 0);
         QCOMPARE(mm.Min(prYear), 1669.0);
         QCOMPARE(mm.Max(prMass), 285.0);
+    }
+
+    // The range of the known values only: no unknown and no not-applicable marker.
+    void knownRange_data()
+    {
+        QTest::addColumn<TPropertyId>("property");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addRow("year") << prYear << 1669.0 << 1996.0;
+        QTest::addRow("mass") << prMass << 1.00794 << 285.0;
+        QTest::addRow("melting point") << prMeltingPoint << 0.95 << 3825.0;
+        QTest::addRow("second ionisation, without -1") << prSecondIonisation << 965.2 << 7298.1;
+        QTest::addRow("third ionisation, without -1")
+            << prThirdIonisation << 1850.3 << 14848.7; // lanthanum, beryllium
+        QTest::addRow("affinity, negative kept") << prElectronicAffinity << -0.07 << 3.61272;
+    }
+    void knownRange()
+    {
+        QFETCH(TPropertyId, property);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        double foundMin = 0, foundMax = 0;
+        QVERIFY(ElemList->KnownRange(property, foundMin, foundMax));
+        QCOMPARE(foundMin, min);
+        QCOMPARE(foundMax, max);
     }
 
     void simpleOrders_data()

@@ -33,34 +33,58 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("symbols");
         const QStringList none;
-        QTest::addRow("symbol, any case") << "fE" << "en" << QStringList{"Fe", "Fm"};
-        QTest::addRow("symbol, blanks around") << "  fe  " << "en" << QStringList{"Fe", "Fm"};
-        QTest::addRow("symbol in French") << "fe" << "fr" << QStringList{"Fe", "Fm"};
-        QTest::addRow("symbol of another name") << "Sn" << "fr" << QStringList{"Sn"};
-        QTest::addRow("atomic number") << "26" << "en" << QStringList{"Fe"};
-        QTest::addRow("one digit") << "1" << "fr" << QStringList{"H"};
-        QTest::addRow("leading zero") << "026" << "en" << QStringList{"Fe"};
-        QTest::addRow("number 0") << "0" << "en" << none;
-        QTest::addRow("number past the table") << "113" << "en" << none;
-        QTest::addRow("signed number") << "-1" << "en" << none;
+        QTest::addRow("symbol, any case") << "fE"
+                                          << "en" << QStringList{"Fe", "Fm"};
+        QTest::addRow("symbol, blanks around") << "  fe  "
+                                               << "en" << QStringList{"Fe", "Fm"};
+        QTest::addRow("symbol in French") << "fe"
+                                          << "fr" << QStringList{"Fe", "Fm"};
+        QTest::addRow("symbol of another name") << "Sn"
+                                                << "fr" << QStringList{"Sn"};
+        QTest::addRow("atomic number") << "26"
+                                       << "en" << QStringList{"Fe"};
+        QTest::addRow("one digit") << "1"
+                                   << "fr" << QStringList{"H"};
+        QTest::addRow("leading zero") << "026"
+                                      << "en" << QStringList{"Fe"};
+        QTest::addRow("number 0") << "0"
+                                  << "en" << none;
+        QTest::addRow("number past the table") << "113"
+                                               << "en" << none;
+        QTest::addRow("signed number") << "-1"
+                                       << "en" << none;
         QTest::addRow("symbol, then beginnings, then insides")
-            << "ar" << "en" << QStringList{"Ar", "As", "C", "Ba", "Sm", "Ds"};
+            << "ar"
+            << "en" << QStringList{"Ar", "As", "C", "Ba", "Sm", "Ds"};
         QTest::addRow("French beginnings come in too")
-            << "ar" << "fr" << QStringList{"Ar", "As", "Ag", "C", "Ba", "Sm", "Ds"};
+            << "ar"
+            << "fr" << QStringList{"Ar", "As", "Ag", "C", "Ba", "Sm", "Ds"};
         QTest::addRow("inside English names")
-            << "or" << "en" << QStringList{"B", "F", "P", "Cl", "Th", "Cf", "Rf", "Sg"};
+            << "or"
+            << "en" << QStringList{"B", "F", "P", "Cl", "Th", "Cf", "Rf", "Sg"};
         QTest::addRow("French name first, insides of both")
-            << "or" << "fr" << QStringList{"Au", "B", "F", "P", "Cl", "Th", "Cf", "Rf", "Sg"};
-        QTest::addRow("without the accent") << "helium" << "fr" << QStringList{"He"};
-        QTest::addRow("accent in capitals") << "HÉLIUM" << "fr" << QStringList{"He"};
-        QTest::addRow("accent typed, English name") << "hélium" << "en" << QStringList{"He"};
-        QTest::addRow("first letter accented") << "etain" << "fr" << QStringList{"Sn"};
-        QTest::addRow("French name") << "azote" << "fr" << QStringList{"N"};
-        QTest::addRow("French name in English") << "azote" << "en" << none;
-        QTest::addRow("English name in French") << "Nitrogen" << "fr" << QStringList{"N"};
-        QTest::addRow("nothing") << "xyz" << "en" << none;
-        QTest::addRow("empty") << "" << "en" << none;
-        QTest::addRow("blanks") << "   " << "fr" << none;
+            << "or"
+            << "fr" << QStringList{"Au", "B", "F", "P", "Cl", "Th", "Cf", "Rf", "Sg"};
+        QTest::addRow("without the accent") << "helium"
+                                            << "fr" << QStringList{"He"};
+        QTest::addRow("accent in capitals") << "HÉLIUM"
+                                            << "fr" << QStringList{"He"};
+        QTest::addRow("accent typed, English name") << "hélium"
+                                                    << "en" << QStringList{"He"};
+        QTest::addRow("first letter accented") << "etain"
+                                               << "fr" << QStringList{"Sn"};
+        QTest::addRow("French name") << "azote"
+                                     << "fr" << QStringList{"N"};
+        QTest::addRow("French name in English") << "azote"
+                                                << "en" << none;
+        QTest::addRow("English name in French") << "Nitrogen"
+                                                << "fr" << QStringList{"N"};
+        QTest::addRow("nothing") << "xyz"
+                                 << "en" << none;
+        QTest::addRow("empty") << ""
+                               << "en" << none;
+        QTest::addRow("blanks") << "   "
+                                << "fr" << none;
     }
 
     void search()
@@ -112,12 +136,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");
-        QTest::addRow("acute") << "Hélium" << "helium";
-        QTest::addRow("grave") << "Manganèse" << "manganese";
-        QTest::addRow("capital with accent") << "Étain" << "etain";
-        QTest::addRow("cedilla and diaeresis") << "Çaïd" << "caid";
-        QTest::addRow("plain") << "IRON" << "iron";
-        QTest::addRow("empty") << "" << "";
+        QTest::addRow("acute") << "Hélium"
+                               << "helium";
+        QTest::addRow("grave") << "Manganèse"
+                               << "manganese";
+        QTest::addRow("capital with accent") << "Étain"
+                                             << "etain";
+        QTest::addRow("cedilla and diaeresis") << "Çaïd"
+                                               << "caid";
+        QTest::addRow("plain") << "IRON"
+                               << "iron";
+        QTest::addRow("empty") << ""
+                               << "";
     }
 
     void folded()

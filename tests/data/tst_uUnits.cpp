@@ -111,6 +111,107 @@ private slots:
         QCOMPARE(PropertyTextWithUnit(e, property), storedText);
     }
 
+    // The compact text of a table cell: 4 significant digits in the chosen unit and the
+    // language's decimal separator, short forms for unknown and antiquity, nothing for a
+    // value that does not apply.
+    void cellText_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<TPropertyId>("property");
+        QTest::addColumn<TTemperatureUnit>("temperature");
+        QTest::addColumn<TEnergyUnit>("energy");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("H mass") << "H" << prMass << tuKelvin << euAsStored << "C"
+                                << "1.008";
+        QTest::newRow("H mass French") << "H" << prMass << tuKelvin << euAsStored << "fr_FR"
+                                       << "1,008";
+        QTest::newRow("Fe melting K") << "Fe" << prMeltingPoint << tuKelvin << euAsStored << "C"
+                                      << "1811";
+        QTest::newRow("Fe melting C") << "Fe" << prMeltingPoint << tuCelsius << euAsStored << "C"
+                                      << "1538";
+        QTest::newRow("Fe melting F") << "Fe" << prMeltingPoint << tuFahrenheit << euAsStored << "C"
+                                      << "2800";
+        QTest::newRow("He melting C") << "He" << prMeltingPoint << tuCelsius << euAsStored << "C"
+                                      << "-272.2";
+        QTest::newRow("He melting C French") << "He" << prMeltingPoint << tuCelsius << euAsStored << "fr_FR"
+                                             << "-272,2";
+        QTest::newRow("He melting F") << "He" << prMeltingPoint << tuFahrenheit << euAsStored << "C"
+                                      << "-458";
+        QTest::newRow("Li third") << "Li" << prThirdIonisation << tuKelvin << euAsStored << "C"
+                                  << "11820";
+        QTest::newRow("H first eV") << "H" << prFirstIonisation << tuKelvin << euElectronVolt << "C"
+                                    << "13.6";
+        QTest::newRow("Cl affinity kJ")
+            << "Cl" << prElectronicAffinity << tuKelvin << euKiloJoulePerMole << "C"
+            << "348.6";
+        QTest::newRow("Fe radius") << "Fe" << prCovalentRadius << tuKelvin << euAsStored << "C"
+                                   << "132";
+        QTest::newRow("N year") << "N" << prYear << tuKelvin << euAsStored << "C"
+                                << "1772";
+        QTest::newRow("Fe year, antiquity") << "Fe" << prYear << tuKelvin << euAsStored << "C"
+                                            << "Ant.";
+        QTest::newRow("Cn melting unknown") << "Cn" << prMeltingPoint << tuCelsius << euAsStored << "C"
+                                            << "?";
+        QTest::newRow("He electronegativity unknown")
+            << "He" << prElectronegativity << tuKelvin << euAsStored << "C"
+            << "?";
+        QTest::newRow("H second, not applicable")
+            << "H" << prSecondIonisation << tuKelvin << euElectronVolt << "C"
+            << "";
+    }
+    void cellText()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(TPropertyId, property);
+        QFETCH(TTemperatureUnit, temperature);
+        QFETCH(TEnergyUnit, energy);
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        SetDisplayUnits(units(temperature, energy));
+        const QString shown = PropertyCellText(element(symbol.toLatin1().constData()), property);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, text);
+    }
+
+    // A gradient's extremes as the legend writes them: the display unit's full form.
+    void valueTextWithUnit_data()
+    {
+        QTest::addColumn<TPropertyId>("property");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<TTemperatureUnit>("temperature");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kelvin") << prMeltingPoint << 0.95 << tuKelvin << "C"
+                                << "0.95 K";
+        QTest::newRow("celsius") << prMeltingPoint << 0.95 << tuCelsius << "C"
+                                 << "-272.2 °C";
+        QTest::newRow("celsius French") << prMeltingPoint << 0.95 << tuCelsius << "fr_FR"
+                                        << "-272,2 °C";
+        QTest::newRow("fahrenheit") << prBoilingPoint << 5869.0 << tuFahrenheit << "C"
+                                    << "10104.5 °F";
+        QTest::newRow("mass") << prMass << 1.00794 << tuFahrenheit << "C"
+                              << "1.00794 u";
+        QTest::newRow("year, no unit") << prYear << 1669.0 << tuKelvin << "C"
+                                       << "1669";
+    }
+    void valueTextWithUnit()
+    {
+        QFETCH(TPropertyId, property);
+        QFETCH(double, stored);
+        QFETCH(TTemperatureUnit, temperature);
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        SetDisplayUnits(units(temperature, euAsStored));
+        const QString shown = PropertyValueTextWithUnit(property, stored);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, text);
+    }
+
     void detailsTemperature()
     {
         const TElement &fe = element("Fe");

@@ -630,8 +630,8 @@ void TestTableForm::pictureFollowsHover()
     QVERIFY(!picture.isNull());
     // Scaled to fit the picture area, keeping its proportions.
     const QSizeF size = picture.size() / picture.devicePixelRatioF();
-    QCOMPARE(qRound(size.height()), 179);
-    QCOMPARE(qRound(size.width()), 298);
+    QCOMPARE(qRound(size.height()), 144);
+    QCOMPARE(qRound(size.width()), 240);
 
     moveMouse(m_form->tsTable, QPoint(400, 480));
     QVERIFY(shown().isNull());

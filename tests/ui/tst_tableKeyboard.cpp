@@ -402,7 +402,7 @@ void TestTableKeyboard::focusFrame()
     focusCell(cell(QStringLiteral("pnK")));
     // The frame lies inside the 1-pixel border, one pixel of background away from it.
     const QVector<QPoint> onFrame = {{2, 20}, {3, 20}, {33, 20}, {18, 2}, {18, 42}};
-    const QPoint inside(6, 6);
+    const QPoint inside(30, 8); // the top left corner holds the atomic number
     QImage image = panel->grab().toImage();
     for (const QPoint &p : onFrame)
         QCOMPARE(image.pixelColor(p), background);
