@@ -26,7 +26,7 @@
 #include <memory>
 
 namespace {
-constexpr int kMeltingLayout = 4;       // item of cbxLayout
+constexpr int kMeltingLayout = 4; // item of cbxLayout
 constexpr int kSecondIonisationLayout = 10;
 
 // The share of the pixels of `area` in the cell's picture that are not its background.
@@ -234,9 +234,12 @@ void TestTableSearch::enterOpensTheMatch_data()
     QTest::addColumn<int>("downs");
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("name");
-    QTest::addRow("symbol") << "fe" << 0 << "Fe" << "Iron";
-    QTest::addRow("number") << "79" << 0 << "Au" << "Gold";
-    QTest::addRow("second match") << "fe" << 1 << "Fm" << "Fermium";
+    QTest::addRow("symbol") << "fe" << 0 << "Fe"
+                            << "Iron";
+    QTest::addRow("number") << "79" << 0 << "Au"
+                            << "Gold";
+    QTest::addRow("second match") << "fe" << 1 << "Fm"
+                                  << "Fermium";
 }
 
 void TestTableSearch::enterOpensTheMatch()
@@ -352,16 +355,21 @@ void TestTableSearch::legendEnds_data()
     QTest::addColumn<int>("energy");
     QTest::addColumn<QString>("minText");
     QTest::addColumn<QString>("maxText");
-    QTest::addRow("melting K") << kMeltingLayout << int(tuKelvin) << int(euAsStored) << "0.95 K" << "3825 K";
+    QTest::addRow("melting K") << kMeltingLayout << int(tuKelvin) << int(euAsStored) << "0.95 K"
+                               << "3825 K";
     QTest::addRow("melting °C") << kMeltingLayout << int(tuCelsius) << int(euAsStored) << "-272.2 °C"
                                 << "3551.85 °C";
     // The not-applicable -1 of hydrogen is no minimum: barium's 965.2 is.
     QTest::addRow("second kJ/mol") << kSecondIonisationLayout << int(tuKelvin) << int(euAsStored)
-                                   << "965.2 kJ/mol" << "7298.1 kJ/mol";
+                                   << "965.2 kJ/mol"
+                                   << "7298.1 kJ/mol";
     QTest::addRow("second eV") << kSecondIonisationLayout << int(tuKelvin) << int(euElectronVolt)
-                               << "10.0036 eV" << "75.6395 eV";
-    QTest::addRow("year, no unit") << 3 << int(tuKelvin) << int(euAsStored) << "1669" << "1996";
-    QTest::addRow("mass") << 2 << int(tuFahrenheit) << int(euElectronVolt) << "1.00794 u" << "285 u";
+                               << "10.0036 eV"
+                               << "75.6395 eV";
+    QTest::addRow("year, no unit") << 3 << int(tuKelvin) << int(euAsStored) << "1669"
+                                   << "1996";
+    QTest::addRow("mass") << 2 << int(tuFahrenheit) << int(euElectronVolt) << "1.00794 u"
+                          << "285 u";
 }
 
 void TestTableSearch::legendEnds()
