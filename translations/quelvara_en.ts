@@ -1358,6 +1358,14 @@ like this:</translation>
         <source>Energies in &amp;eV</source>
         <translation>Energies in &amp;eV</translation>
     </message>
+    <message>
+        <source>Save table picture...</source>
+        <translation>Save table picture...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -2080,6 +2088,18 @@ Replace the file with the best scores since the program started? What it holds n
         <translation>The best scores in %1 cannot be read: %2.
 
 Replace the file with the best scores since the program started? What it holds now will be lost.</translation>
+    </message>
+    <message>
+        <source>the table could not be drawn</source>
+        <translation>the table could not be drawn</translation>
+    </message>
+    <message>
+        <source>Unable to save the PDF file %1: %2</source>
+        <translation>Unable to save the PDF file %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to print the table: the printer could not be started.</source>
+        <translation>Unable to print the table: the printer could not be started.</translation>
     </message>
 </context>
 </TS>
