@@ -101,8 +101,9 @@ QString fileNameFor(const QString &typed, const QString &filter)
 {
     if (typed.isEmpty() || !QFileInfo(typed).suffix().isEmpty())
         return typed;
-    const QString suffix =
-        filter.contains(QLatin1String("*.svg"), Qt::CaseInsensitive) ? QStringLiteral("svg") : QStringLiteral("png");
+    const QString suffix = filter.contains(QLatin1String("*.svg"), Qt::CaseInsensitive)
+                               ? QStringLiteral("svg")
+                               : QStringLiteral("png");
     QString name = typed;
     if (!name.endsWith(QLatin1Char('.')))
         name += QLatin1Char('.');
@@ -149,7 +150,8 @@ QRectF paint(QPainter *painter, const QRectF &target, const TTablePictureSource 
     const TFocusAside focusAside(source.Parts);
 
     painter->save();
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                            QPainter::SmoothPixmapTransform);
     painter->setClipRect(fitted, Qt::IntersectClip);
     if (fillBackground)
         painter->fillRect(fitted, source.Background);
@@ -189,7 +191,8 @@ QByteArray pngBytes(const TTablePictureSource &source)
     const QSizeF size = designSize(source) * PngScale;
     if (size.isEmpty())
         return QByteArray();
-    QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())), QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
+                 QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QByteArray();
     image.fill(source.Background);

@@ -39,8 +39,8 @@ QRectF partRect(const TTablePictureSource &source, const QRectF &fitted, const Q
 // Paints the picture into `target` on an active painter and returns the rectangle it
 // took. With `fillBackground` that rectangle is first filled with source.Background; the
 // painter's state is as it was afterwards.
-QRectF paint(QPainter *painter, const QRectF &target, const TTablePictureSource &source,
-             bool fillBackground, bool alignTop = false);
+QRectF paint(QPainter *painter, const QRectF &target, const TTablePictureSource &source, bool fillBackground,
+             bool alignTop = false);
 
 // The file a picture typed as `typed` goes to: a name without suffix gets the one of the
 // file type chosen in the save dialog (`filter`, "SVG image (*.svg)"), ".png" when none.

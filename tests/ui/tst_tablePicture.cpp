@@ -193,7 +193,8 @@ void TestTablePicture::pngShowsCellColours()
     QVERIFY(swatch);
     const QRectF box = TablePicture::partRect(source, fitted, m_form->gbLegend);
     const double ratio = box.width() / m_form->gbLegend->width();
-    const QPointF at = box.topLeft() + QPointF(swatch->mapTo(m_form->gbLegend, swatch->rect().center())) * ratio;
+    const QPointF at =
+        box.topLeft() + QPointF(swatch->mapTo(m_form->gbLegend, swatch->rect().center())) * ratio;
     QCOMPARE(QColor(image.pixel(at.toPoint())), swatch->color());
 }
 
@@ -233,7 +234,8 @@ void TestTablePicture::focusFrameLeftOut()
         TablePicture::partRect(source, TablePicture::fittedRect(source, QRectF(image.rect())), c);
     // The frame runs 2 to 4 design pixels inside the border.
     const double unit = place.width() / 36.0;
-    const QRect band = QRectF(place.left() + 2 * unit, place.top() + 10 * unit, 2 * unit, 20 * unit).toAlignedRect();
+    const QRect band =
+        QRectF(place.left() + 2 * unit, place.top() + 10 * unit, 2 * unit, 20 * unit).toAlignedRect();
     QCOMPARE(dominantColor(image, band.adjusted(1, 1, -1, -1)), c->color());
 }
 
@@ -433,8 +435,9 @@ void TestTablePicture::fitsTarget()
     QVERIFY(qAbs(drawn.width() / drawn.height() - design.width() / design.height()) < 1e-9);
     QVERIFY(qAbs(drawn.width() - target.width()) < 0.01 || qAbs(drawn.height() - target.height()) < 0.01);
     for (QWidget *part : source.Parts)
-        QVERIFY2(drawn.adjusted(-0.01, -0.01, 0.01, 0.01).contains(TablePicture::partRect(source, drawn, part)),
-                 qPrintable(part->objectName()));
+        QVERIFY2(
+            drawn.adjusted(-0.01, -0.01, 0.01, 0.01).contains(TablePicture::partRect(source, drawn, part)),
+            qPrintable(part->objectName()));
     // Nothing outside the target; inside it, the picture's background.
     for (int y = 0; y < image.height(); y += 7)
         for (int x = 0; x < image.width(); x += 7)
