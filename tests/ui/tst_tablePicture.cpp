@@ -70,6 +70,8 @@ private slots:
     void cleanup();
 
     void menuItems();
+    void keyboardAlone_data();
+    void keyboardAlone();
     void pngShowsCellColours_data();
     void pngShowsCellColours();
     void filteredCellNotDrawn();
@@ -144,6 +146,42 @@ void TestTablePicture::menuItems()
     QVERIFY(save >= 0 && print == save + 1 && separator == print + 1);
     QCOMPARE(items.indexOf(m_form->mnuExit), separator + 1);
     QCOMPARE(m_form->mnuPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+void TestTablePicture::keyboardAlone_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::newRow("Ctrl+P prints") << true;
+    QTest::newRow("Alt+F, arrows and Enter save the picture") << false;
+}
+
+// Both items are reached without the mouse: Ctrl+P, and the File menu by its keys.
+void TestTablePicture::keyboardAlone()
+{
+    QFETCH(bool, print);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    cell(26)->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(cell(26)->hasFocus());
+    QString written;
+    if (print) {
+        written = m_dir->filePath(QStringLiteral("keys.pdf"));
+        Dialogs::queuePrintToPdf(written);
+        QTest::keyClick(cell(26), Qt::Key_P, Qt::ControlModifier);
+    } else {
+        written = m_dir->filePath(QStringLiteral("keys.png"));
+        Dialogs::queueFileName(written, PngFilter);
+        QTest::keyClick(m_form.get(), Qt::Key_F, Qt::AltModifier);
+        QMenu *menu = m_form->mnuFileMenu;
+        QTRY_VERIFY(menu->isVisible());
+        for (int i = 0; i < 10 && menu->activeAction() != m_form->mnuSaveTablePicture; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), m_form->mnuSaveTablePicture);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    QTRY_VERIFY(QFileInfo::exists(written));
+    QVERIFY(testsupport::readAll(written).size() > 1000);
+    QVERIFY(Dialogs::shownMessages().isEmpty());
 }
 
 void TestTablePicture::pngShowsCellColours_data()
