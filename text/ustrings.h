@@ -209,6 +209,11 @@ inline QString rschartpicturetitle() { return tr("%1 against %2"); }
 inline QString ersavepicture() { return tr("Unable to save the picture %1: %2"); }
 inline QString erpicturesuffix() { return tr("the name must end in .png or .svg"); }
 inline QString erpicturerender() { return tr("the chart could not be drawn"); }
+// Saving or printing the picture of the periodic table.
+inline QString ertablepicturerender() { return tr("the table could not be drawn"); }
+// %1 the PDF file chosen in the print dialog, %2 the reason.
+inline QString erprintpdf() { return tr("Unable to save the PDF file %1: %2"); }
+inline QString erprinttable() { return tr("Unable to print the table: the printer could not be started."); }
 // Tooltip of a range expression that is not valid, followed by the log's error lines:
 // %1 the position of the first wrong character, counted from 1.
 inline QString errangetip()

@@ -1821,6 +1821,14 @@ like this:</translation>
         <source>Search the table</source>
         <translation>Search the table</translation>
     </message>
+    <message>
+        <source>Save table picture...</source>
+        <translation>Save table picture...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -2559,6 +2567,18 @@ Replace the file with the best scores since the program started? What it holds n
     <message>
         <source>No element matches this text</source>
         <translation>No element matches this text</translation>
+    </message>
+    <message>
+        <source>the table could not be drawn</source>
+        <translation>the table could not be drawn</translation>
+    </message>
+    <message>
+        <source>Unable to save the PDF file %1: %2</source>
+        <translation>Unable to save the PDF file %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to print the table: the printer could not be started.</source>
+        <translation>Unable to print the table: the printer could not be started.</translation>
     </message>
 </context>
 </TS>

@@ -1821,6 +1821,14 @@ de cette façon&#xa0;:</translation>
         <source>Search the table</source>
         <translation>Rechercher dans le tableau</translation>
     </message>
+    <message>
+        <source>Save table picture...</source>
+        <translation>Enregistrer l&apos;image du tableau...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -2559,6 +2567,18 @@ Remplacer le fichier par les meilleurs scores obtenus depuis le lancement du pro
     <message>
         <source>No element matches this text</source>
         <translation>Aucun élément ne correspond à ce texte</translation>
+    </message>
+    <message>
+        <source>the table could not be drawn</source>
+        <translation>le tableau n&apos;a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>Unable to save the PDF file %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le fichier PDF %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to print the table: the printer could not be started.</source>
+        <translation>Impossible d&apos;imprimer le tableau&#xa0;: l&apos;imprimante n&apos;a pas pu être démarrée.</translation>
     </message>
 </context>
 </TS>

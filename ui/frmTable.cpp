@@ -10,6 +10,7 @@
 #include "base/uIconManager.h"
 #include "base/uInit.h"
 #include "base/uPictures.h"
+#include "base/uSaveFile.h"
 #include "base/uScreenFit.h"
 #include "data/uColorSettings.h"
 #include "data/uElemListClass.h"
@@ -38,12 +39,14 @@
 #include "ui/uElementTile.h"
 #include "ui/uMenuIcons.h"
 #include "ui/uPanel.h"
+#include "ui/uTablePicture.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,6 +56,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -328,6 +332,10 @@ void TTableForm::buildMenu()
     MenuItem5 = item(MenuItem4, "MenuItem5", tr("New Item17"), &TTableForm::MenuItem5Click);
     mnuOpenConsole =
         item(mnuFileMenu, "mnuOpenConsole", tr("Open &console"), &TTableForm::mnuOpenConsoleClick);
+    mnuSaveTablePicture = item(mnuFileMenu, "mnuSaveTablePicture", tr("Save table picture..."),
+                               &TTableForm::mnuSaveTablePictureClick);
+    mnuPrint = item(mnuFileMenu, "mnuPrint", tr("&Print..."), &TTableForm::mnuPrintClick);
+    mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     MenuItem3 = separator(mnuFileMenu, "MenuItem3");
     mnuExit = item(mnuFileMenu, "mnuExit", tr("E&xit"), &TTableForm::btnExitClick);
 
@@ -802,6 +810,83 @@ void TTableForm::mnuManualClick()
     // No browser: the manual in a window of the program's own.
     if (!ShowManualWindow(ManualPath()))
         Dialogs::error(this, ustrings::rsError(), ustrings::eropenurl());
+}
+
+// --- picture and printing ---
+
+TTablePictureSource TTableForm::tablePictureSource() const
+{
+    TTablePictureSource source;
+    source.Title = cbxLayout->currentText();
+    // The cells and the group headers (the panels of the tab but for the hover tile), and the
+    // legend box with the legend docked in it.
+    for (TPanel *panel : FTablePanels)
+        if (panel != pnHighlight)
+            source.Parts.append(panel);
+    source.Parts.append(gbLegend);
+    source.Background = tsTable->palette().color(QPalette::Window);
+    return source;
+}
+
+bool TTableForm::SaveTablePicture(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    auto fail = [&](const QString &reason) {
+        Dialogs::error(this, ustrings::rsError(), ustrings::ersavepicture().arg(fileName, reason));
+        return false;
+    };
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        return fail(ustrings::erpicturesuffix());
+    const TTablePictureSource source = tablePictureSource();
+    const QByteArray bytes = suffix == QLatin1String("svg")
+                                 ? TablePicture::svgBytes(source, ustrings::rsprogramfullname())
+                                 : TablePicture::pngBytes(source);
+    if (bytes.isEmpty())
+        return fail(ustrings::ertablepicturerender());
+    QString reason;
+    if (!SaveFileContents(fileName, bytes, &reason))
+        return fail(reason);
+    DebugLog(QStringLiteral("Table picture saved to ") + fileName, vlHigh);
+    return true;
+}
+
+void TTableForm::mnuSaveTablePictureClick()
+{
+    QString filter;
+    const QString typed = Dialogs::saveFileName(this, ustrings::rssavepicture(), QString(),
+                                                ustrings::rspicturefiles(), QStringLiteral("png"), &filter);
+    if (typed.isEmpty())
+        return;
+    const QString name = TablePicture::fileNameFor(typed, filter);
+    if (Dialogs::confirmOverwrite(this, name))
+        SaveTablePicture(name);
+}
+
+void TTableForm::mnuPrintClick()
+{
+    const TTablePictureSource source = tablePictureSource();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape); // the table is wider than high
+    printer.setDocName(source.Title);
+    printer.setCreator(ustrings::rsprogramfullname());
+    if (!Dialogs::print(this, &printer))
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // A PDF file is made in memory and written in one step, as every file is: a failure
+        // leaves the old file as it was.
+        const QString fileName = printer.outputFileName();
+        const QByteArray bytes = TablePicture::pdfBytes(source, printer.pageLayout(), printer.resolution(),
+                                                        ustrings::rsprogramfullname());
+        QString reason;
+        if (bytes.isEmpty())
+            reason = ustrings::ertablepicturerender();
+        else if (SaveFileContents(fileName, bytes, &reason))
+            return;
+        Dialogs::error(this, ustrings::rsError(), ustrings::erprintpdf().arg(fileName, reason));
+        return;
+    }
+    if (!TablePicture::printPage(&printer, source))
+        Dialogs::error(this, ustrings::rsError(), ustrings::erprinttable());
 }
 
 // --- periodic table ---

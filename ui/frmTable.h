@@ -33,6 +33,7 @@ class TListPage;
 class TElementCell;
 class TPanel;
 struct TElement;
+struct TTablePictureSource;
 
 class TTableForm : public QMainWindow
 {
@@ -66,6 +67,14 @@ public:
     // order, and the index of the current one (-1 when none).
     QVector<int> searchMatches() const { return FSearchMatches; }
     int currentSearchMatch() const { return FSearchCurrent; }
+
+    // --- picture and printing ---
+    // What the picture of the table draws: the layout's name, the element cells, the group
+    // headers and the legend box, as they are now.
+    TTablePictureSource tablePictureSource() const;
+    // Saves the picture as PNG or SVG, after the name's suffix (.png, .svg); true when it
+    // was written. On failure one error box names the file and the reason.
+    bool SaveTablePicture(const QString &fileName);
 
     // --- size ---
     // Everything below the menu bar is laid out for this client area and drawn at the
@@ -119,6 +128,8 @@ public:
     QAction *mnuShowFilterList = nullptr;
     QAction *MenuItem5 = nullptr;
     QAction *mnuOpenConsole = nullptr;
+    QAction *mnuSaveTablePicture = nullptr;
+    QAction *mnuPrint = nullptr;
     QAction *MenuItem3 = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuViewMenu = nullptr; // the display units, radio items in two groups
@@ -178,6 +189,11 @@ public slots:
     void mnuShowFilterListClick();
     void mnuHeapStatusClick();
     void mnuOpenConsoleClick();
+    // File > "Save table picture...": asks for a PNG or SVG file and saves the picture.
+    void mnuSaveTablePictureClick();
+    // File > "Print...": the print dialog, then the picture on one page (a printer or a
+    // PDF file).
+    void mnuPrintClick();
     void mnuManualClick();
     void btnMassCalcClick();
     // Tools > Quiz; while a table question is open, a cell click answers it.

@@ -6,11 +6,19 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QQueue>
+#include <QRegularExpression>
 
 namespace {
 QQueue<QMessageBox::StandardButton> gButtons;
-QQueue<QString> gFileNames;
+struct TQueuedFileName {
+    QString Name;
+    QString Filter;
+};
+QQueue<TQueuedFileName> gFileNames;
+QQueue<QString> gPrints;
 QQueue<QColor> gColors;
 QStringList gShown;
 QStringList gQuestions;
@@ -95,11 +103,27 @@ void showText(QWidget *parent, const QString &title, const QString &text)
     window.exec();
 }
 
-QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
-                     const QString &defaultSuffix)
+namespace {
+// The suffix of a filter's first pattern: "svg" for "SVG image (*.svg)", empty for "*".
+QString filterSuffix(const QString &filter)
 {
-    if (!gFileNames.isEmpty())
-        return gFileNames.dequeue();
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+} // namespace
+
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                     const QString &defaultSuffix, QString *selectedFilter)
+{
+    if (selectedFilter)
+        selectedFilter->clear();
+    if (!gFileNames.isEmpty()) {
+        const TQueuedFileName answer = gFileNames.dequeue();
+        if (selectedFilter)
+            *selectedFilter = answer.Filter;
+        return answer.Name;
+    }
     if (gNonInteractive)
         return QString();
     QFileDialog dlg(parent, caption, dir, filter);
@@ -107,15 +131,25 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &dir
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!defaultSuffix.isEmpty())
         dlg.setDefaultSuffix(defaultSuffix);
+    if (selectedFilter) {
+        // A name typed without suffix gets the one of the type chosen.
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                         [&dlg, defaultSuffix](const QString &chosen) {
+                             const QString suffix = filterSuffix(chosen);
+                             dlg.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
+                         });
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
+    if (selectedFilter)
+        *selectedFilter = dlg.selectedNameFilter();
     return dlg.selectedFiles().constFirst();
 }
 
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     if (!gFileNames.isEmpty())
-        return gFileNames.dequeue();
+        return gFileNames.dequeue().Name;
     if (gNonInteractive)
         return QString();
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
@@ -139,13 +173,33 @@ QColor color(QWidget *parent, const QColor &initial, const QString &title)
     return QColorDialog::getColor(initial, parent, title);
 }
 
+bool print(QWidget *parent, QPrinter *printer)
+{
+    if (!gPrints.isEmpty()) {
+        const QString pdf = gPrints.dequeue();
+        if (pdf.isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    }
+    if (gNonInteractive)
+        return false;
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void queueButton(QMessageBox::StandardButton button)
 {
     gButtons.enqueue(button);
 }
-void queueFileName(const QString &fileName)
+void queueFileName(const QString &fileName, const QString &selectedFilter)
 {
-    gFileNames.enqueue(fileName);
+    gFileNames.enqueue(TQueuedFileName{fileName, selectedFilter});
+}
+void queuePrintToPdf(const QString &pdfFileName)
+{
+    gPrints.enqueue(pdfFileName);
 }
 void queueColor(const QColor &color)
 {
@@ -173,6 +227,7 @@ void clearQueues()
 {
     gButtons.clear();
     gFileNames.clear();
+    gPrints.clear();
     gColors.clear();
 }
 void setNonInteractive(bool on)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace Dialogs {
@@ -27,8 +28,10 @@ void showText(QWidget *parent, const QString &title, const QString &text);
 
 // File dialogs: an empty result means cancelled. The save dialog never asks about
 // overwriting itself; callers ask with confirmOverwrite() once the final name is known.
+// With `selectedFilter`, it receives the filter chosen (empty when the answer came from a
+// queue that named none), and a name typed without suffix gets the one of that filter.
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
-                     const QString &defaultSuffix = QString());
+                     const QString &defaultSuffix = QString(), QString *selectedFilter = nullptr);
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 
 // True when `fileName` does not exist, or when the user answers Yes to "Are you sure you
@@ -38,10 +41,17 @@ bool confirmOverwrite(QWidget *parent, const QString &fileName);
 // Colour dialog: an invalid colour means cancelled.
 QColor color(QWidget *parent, const QColor &initial, const QString &title = QString());
 
+// The print dialog for `printer`: true when the user chose to print, with the printer set
+// up as chosen (a real printer, or a PDF file).
+bool print(QWidget *parent, QPrinter *printer);
+
 // --- test seam ---
 void queueButton(QMessageBox::StandardButton button);
-void queueFileName(const QString &fileName); // also "" for a cancelled dialog
-void queueColor(const QColor &color);        // invalid colour: cancelled
+void queueFileName(const QString &fileName, const QString &selectedFilter = QString()); // "": cancelled
+// The next print dialog prints to the PDF file `pdfFileName` (QPrinter::PdfFormat); an
+// empty name: the dialog is cancelled.
+void queuePrintToPdf(const QString &pdfFileName);
+void queueColor(const QColor &color); // invalid colour: cancelled
 // Every message box text shown (or answered from the queue), oldest first.
 QStringList shownMessages();
 // The texts of question() alone, oldest first.

@@ -205,6 +205,7 @@ private slots:
 
         const QStringList sections = {QStringLiteral("Getting started"),
                                       QStringLiteral("The periodic table tab"),
+                                      QStringLiteral("Picture and printing of the table"),
                                       QStringLiteral("The List tab"),
                                       QStringLiteral("The Elements database tab"),
                                       QStringLiteral("The Charts tab"),

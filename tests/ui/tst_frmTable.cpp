@@ -223,6 +223,8 @@ void TestTableForm::mainMenu_data()
     row("mnuShowFilterList", "Debug", "Show filter list...", -1);
     row("MenuItem5", "Debug", "New Item17", -1);
     row("mnuOpenConsole", "&File", "Open &console", -1);
+    row("mnuSaveTablePicture", "&File", "Save table picture...", -1);
+    row("mnuPrint", "&File", "&Print...", -1);
     row("MenuItem3", "&File", "", -1);
     row("mnuExit", "&File", "E&xit", 9);
     row("mnuDiscoverer", "&Tools", "&Discoverer list", -1);

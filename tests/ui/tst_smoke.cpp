@@ -60,7 +60,7 @@ private slots:
                 ++triggered;
             }
         }
-        QCOMPARE(triggered, 15);
+        QCOMPARE(triggered, 17);
         QVERIFY(m_form->isVisible());
         // The View menu's last items chose °F and eV: the other tests read the stored units.
         m_form->mnuTempKelvin->trigger();
