@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>TAboutBox</name>
@@ -346,8 +345,8 @@ It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; 
 <context>
     <name>TDecimalSpinBox</name>
     <message>
-        <source>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
-        <translation>&quot;%1&quot; is not a number: type digits, with &quot;.&quot; or &quot;,&quot; before the decimals</translation>
+        <source>"%1" is not a number: type digits, with "." or "," before the decimals</source>
+        <translation>"%1" is not a number: type digits, with "." or "," before the decimals</translation>
     </message>
     <message>
         <source>Type a whole number</source>
@@ -1062,8 +1061,8 @@ like this:</translation>
         <translation>Backup path:</translation>
     </message>
     <message>
-        <source>Icons missing from this theme: %1. Oxygen&apos;s are shown in their place.</source>
-        <translation>Icons missing from this theme: %1. Oxygen&apos;s are shown in their place.</translation>
+        <source>Icons missing from this theme: %1. Oxygen's are shown in their place.</source>
+        <translation>Icons missing from this theme: %1. Oxygen's are shown in their place.</translation>
     </message>
     <message>
         <source>Icons missing from this theme: %1. The Oxygen theme that would stand in for them is not installed.</source>
@@ -1188,12 +1187,12 @@ like this:</translation>
         <translation>&amp;Start the quiz</translation>
     </message>
     <message>
-        <source>The table&apos;s filters hide every element of this range: untick &quot;Apply filter(s)&quot; on the table tab to play.</source>
-        <translation>The table&apos;s filters hide all of these elements: untick &quot;Apply filter(s)&quot; on the table tab to play.</translation>
+        <source>The table's filters hide every element of this range: untick "Apply filter(s)" on the table tab to play.</source>
+        <translation>The table's filters hide all of these elements: untick "Apply filter(s)" on the table tab to play.</translation>
     </message>
     <message>
-        <source>The table&apos;s filters hide some elements: the quiz asks only for those shown and its score is not kept as a best.</source>
-        <translation>The table&apos;s filters hide some elements: the quiz asks only for those shown and its score is not kept as a best.</translation>
+        <source>The table's filters hide some elements: the quiz asks only for those shown and its score is not kept as a best.</source>
+        <translation>The table's filters hide some elements: the quiz asks only for those shown and its score is not kept as a best.</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1356,38 @@ like this:</translation>
     <message>
         <source>Energies in &amp;eV</source>
         <translation>Energies in &amp;eV</translation>
+    </message>
+    <message>
+        <source>Known in year</source>
+        <translation>Known in year</translation>
+    </message>
+    <message>
+        <source>State of matter at temperature</source>
+        <translation>State of matter at temperature</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperature in kelvin</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
     </message>
 </context>
 <context>
@@ -1638,8 +1669,8 @@ like this:</translation>
         <translation>Unknown electron configuration and distribution</translation>
     </message>
     <message>
-        <source>Elements whose value lies inside a filter&apos;s range are hidden.</source>
-        <translation>Elements whose value lies inside a filter&apos;s range are hidden.</translation>
+        <source>Elements whose value lies inside a filter's range are hidden.</source>
+        <translation>Elements whose value lies inside a filter's range are hidden.</translation>
     </message>
     <message>
         <source>Filter sets (*.qflt);;All files (*)</source>
@@ -1662,8 +1693,8 @@ like this:</translation>
         <translation>Error at index </translation>
     </message>
     <message>
-        <source>Error at index %1: %2 is not a number (&quot;%3&quot;). Loading stopped here.</source>
-        <translation>Error at index %1: %2 is not a number (&quot;%3&quot;). Loading stopped here.</translation>
+        <source>Error at index %1: %2 is not a number ("%3"). Loading stopped here.</source>
+        <translation>Error at index %1: %2 is not a number ("%3"). Loading stopped here.</translation>
     </message>
     <message>
         <source>Error at index %1: %2 more entries up to index %3 are missing or invalid and were skipped.</source>
@@ -1678,8 +1709,8 @@ like this:</translation>
         <translation>Unable to save the filter set %1: %2</translation>
     </message>
     <message>
-        <source>&quot;Not Liquid&quot; cannot be selected with filters: an element is hidden when its value lies inside a filter&apos;s range, and the filters for solids and for gases together would hide every element. No filter was added.</source>
-        <translation>&quot;Not Liquid&quot; cannot be selected with filters: an element is hidden when its value lies inside a filter&apos;s range, and the filters for solids and for gases together would hide every element. No filter was added.</translation>
+        <source>"Not Liquid" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added.</source>
+        <translation>"Not Liquid" cannot be selected with filters: an element is hidden when its value lies inside a filter's range, and the filters for solids and for gases together would hide every element. No filter was added.</translation>
     </message>
     <message>
         <source>None</source>
@@ -2034,8 +2065,8 @@ like this:</translation>
         <translation>line %1 is not a section, a key or a comment</translation>
     </message>
     <message>
-        <source>the score &quot;%1&quot; of %2 in [%3] is not a whole number from 0 to %4</source>
-        <translation>the score &quot;%1&quot; of %2 in [%3] is not a whole number from 0 to %4</translation>
+        <source>the score "%1" of %2 in [%3] is not a whole number from 0 to %4</source>
+        <translation>the score "%1" of %2 in [%3] is not a whole number from 0 to %4</translation>
     </message>
     <message>
         <source>Unable to save the best scores to %1: %2</source>
@@ -2080,6 +2111,48 @@ Replace the file with the best scores since the program started? What it holds n
         <translation>The best scores in %1 cannot be read: %2.
 
 Replace the file with the best scores since the program started? What it holds now will be lost.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquid</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Temperature: %1</source>
+        <translation>Temperature: %1</translation>
+    </message>
+    <message>
+        <source>Each element in its state at this temperature, from its melting and boiling points.</source>
+        <translation>Each element in its state at this temperature, from its melting and boiling points.</translation>
+    </message>
+    <message>
+        <source>State at %1:
+%2</source>
+        <translation>State at %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Known by then: colour of its block</source>
+        <translation>Known by then: colour of its block</translation>
+    </message>
+    <message>
+        <source>Discovered later</source>
+        <translation>Discovered later</translation>
+    </message>
+    <message>
+        <source>%1 elements known in %2</source>
+        <translation>%1 elements known in %2</translation>
+    </message>
+    <message>
+        <source>Discovered in %1</source>
+        <translation>Discovered in %1</translation>
     </message>
 </context>
 </TS>
