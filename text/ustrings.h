@@ -92,7 +92,7 @@ inline QString rsstateliquid() { return tr("Liquid"); }
 inline QString rsstategas() { return tr("Gas"); }
 // State legend: %1 the temperature with its unit ("298 K").
 inline QString rsstatelegendtemp() { return tr("Temperature: %1"); }
-inline QString rsstatelegendinfo() { return tr("Each element in its state at this temperature, from its melting and boiling points."); }
+inline QString rsstatelegendinfo() { return tr("States from the melting and boiling points."); }
 // Hover line of the state layout: %1 the temperature with its unit, %2 the state.
 inline QString rsstatecontext() { return tr("State at %1:\n%2"); }
 // Legend of the "Known in year" layout.

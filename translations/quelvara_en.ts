@@ -2129,10 +2129,6 @@ Replace the file with the best scores since the program started? What it holds n
         <translation>Temperature: %1</translation>
     </message>
     <message>
-        <source>Each element in its state at this temperature, from its melting and boiling points.</source>
-        <translation>Each element in its state at this temperature, from its melting and boiling points.</translation>
-    </message>
-    <message>
         <source>State at %1:
 %2</source>
         <translation>State at %1:
@@ -2153,6 +2149,10 @@ Replace the file with the best scores since the program started? What it holds n
     <message>
         <source>Discovered in %1</source>
         <translation>Discovered in %1</translation>
+    </message>
+    <message>
+        <source>States from the melting and boiling points.</source>
+        <translation>States from the melting and boiling points.</translation>
     </message>
 </context>
 </TS>

@@ -2130,10 +2130,6 @@ Remplacer le fichier par les meilleurs scores obtenus depuis le lancement du pro
         <translation>Température : %1</translation>
     </message>
     <message>
-        <source>Each element in its state at this temperature, from its melting and boiling points.</source>
-        <translation>Chaque élément dans son état à cette température, d&apos;après ses points de fusion et d&apos;ébullition.</translation>
-    </message>
-    <message>
         <source>State at %1:
 %2</source>
         <translation>État à %1 :
@@ -2154,6 +2150,10 @@ Remplacer le fichier par les meilleurs scores obtenus depuis le lancement du pro
     <message>
         <source>Discovered in %1</source>
         <translation>Découvert en %1</translation>
+    </message>
+    <message>
+        <source>States from the melting and boiling points.</source>
+        <translation>États d&apos;après les points de fusion et d&apos;ébullition.</translation>
     </message>
 </context>
 </TS>

@@ -90,7 +90,8 @@ TGradientLegendForm::~TGradientLegendForm()
 
 void TGradientLegendForm::SetLayout(int layout)
 {
-    if (!IsValidLayout(layout) || LayoutInfo(layout).Rule != lrGradient || layout - 2 >= int(std::size(kTexts)))
+    if (!IsValidLayout(layout) || LayoutInfo(layout).Rule != lrGradient ||
+        layout - 2 >= int(std::size(kTexts)))
         return;
     const TLegendTexts &t = kTexts[layout - 2];
     lbMax->setText(t.Max());

@@ -63,7 +63,8 @@ void TKnownYearLegendForm::showEvent(QShowEvent *event)
 
 void TKnownYearLegendForm::FormShow()
 {
-    const std::pair<TPanel *, char> blocs[] = {{pnKnownS, 's'}, {pnKnownP, 'p'}, {pnKnownD, 'd'}, {pnKnownF, 'f'}};
+    const std::pair<TPanel *, char> blocs[] = {
+        {pnKnownS, 's'}, {pnKnownP, 'p'}, {pnKnownD, 'd'}, {pnKnownF, 'f'}};
     for (const auto &[panel, bloc] : blocs)
         panel->setColors(BlocColorBG[bloc], BlocColorFG[bloc]);
     const QColor later = NotYetKnownColor();

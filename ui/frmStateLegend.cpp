@@ -17,7 +17,8 @@ TStateLegendForm::TStateLegendForm(QWidget *parent) : QWidget(parent)
     legendFont.setPixelSize(11);
     setFont(legendFont);
 
-    auto row = [this](const char *panelName, const char *labelName, TMatterState state, int y, QLabel *&label) {
+    auto row = [this](const char *panelName, const char *labelName, TMatterState state, int y,
+                      QLabel *&label) {
         const QString caption = MatterStateName(state);
         auto *swatch = new TPanel(this, QLatin1String(panelName));
         swatch->setGeometry(11, y, 16, 16);

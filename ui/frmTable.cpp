@@ -114,7 +114,8 @@ QString ContextInfoText(int layout, const QString &item, const TElement &element
         return QString();
     switch (LayoutInfo(layout).Rule) {
     case lrMatterState:
-        return ustrings::rsstatecontext().arg(temperature, MatterStateName(MatterStateAt(element, params.Kelvin)));
+        return ustrings::rsstatecontext().arg(temperature,
+                                              MatterStateName(MatterStateAt(element, params.Kelvin)));
     case lrKnownInYear:
         if (PropertyIsUnknown(element, prYear))
             return ustrings::rsknownfromantiq();
@@ -1021,7 +1022,8 @@ bool TTableForm::stateTempInCelsius() const
 QString TTableForm::stateTempText() const
 {
     const bool celsius = stateTempInCelsius();
-    const double shown = RoundHundredths(celsius ? FLayoutParams.Kelvin - KelvinOffset : FLayoutParams.Kelvin);
+    const double shown =
+        RoundHundredths(celsius ? FLayoutParams.Kelvin - KelvinOffset : FLayoutParams.Kelvin);
     return FloatToLocaleStr(shown) + QLatin1Char(' ') + UnitSymbol(celsius ? unCelsius : unKelvin);
 }
 
