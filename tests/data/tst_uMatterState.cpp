@@ -25,7 +25,9 @@ TElement made(double melting, double boiling)
 
 QString letterOf(TStateChoice choice)
 {
-    return choice == scGas ? QStringLiteral("g") : choice == scLiquid ? QStringLiteral("l") : QStringLiteral("s");
+    return choice == scGas      ? QStringLiteral("g")
+           : choice == scLiquid ? QStringLiteral("l")
+                                : QStringLiteral("s");
 }
 } // namespace
 
@@ -105,7 +107,8 @@ void TestMatterState::stateFollowsTheFilters()
         const TStateFilters filters = StateFilters(choice, kelvin, ElemList->MinMax, false);
         for (int i = 0; i < filters.Count; ++i)
             ElemList->AddFilter(filters.Filters[i]);
-        QVERIFY2(ElemList->IsFiltered(e.Number) == keptBy.contains(letterOf(choice)), qPrintable(letterOf(choice)));
+        QVERIFY2(ElemList->IsFiltered(e.Number) == keptBy.contains(letterOf(choice)),
+                 qPrintable(letterOf(choice)));
     }
 }
 
@@ -213,10 +216,11 @@ void TestMatterState::knownIn1869()
     for (int n = 1; n <= ElementCount; ++n)
         if (KnownInYear(ElemList->Elements[std::size_t(n)], 1869))
             known << ElemList->Elements[std::size_t(n)].ShortName;
-    const QStringList expected = QStringLiteral("H Li Be B C N O Na Mg Al Si P S Cl K Ca Ti V Cr Mn Fe Co Ni Cu "
-                                                "Zn As Se Br Rb Sr Y Zr Nb Mo Ru Rh Pd Ag Cd In Sn Sb Te I Cs "
-                                                "Ba La Ce Tb Er Ta W Os Ir Pt Au Hg Tl Pb Bi Th U")
-                                     .split(QLatin1Char(' '));
+    const QStringList expected =
+        QStringLiteral("H Li Be B C N O Na Mg Al Si P S Cl K Ca Ti V Cr Mn Fe Co Ni Cu "
+                       "Zn As Se Br Rb Sr Y Zr Nb Mo Ru Rh Pd Ag Cd In Sn Sb Te I Cs "
+                       "Ba La Ce Tb Er Ta W Os Ir Pt Au Hg Tl Pb Bi Th U")
+            .split(QLatin1Char(' '));
     QCOMPARE(known, expected);
     QCOMPARE(KnownElementCount(ElemList->Elements, 1869), int(expected.size()));
 }
