@@ -80,6 +80,7 @@ void TestMatterState::stateFollowsTheFilters_data()
     // Exactly at a point: the state below it.
     row("Br", 265.8, msSolid, "");
     row("Br", 332, msLiquid, "");
+    row("Fr", 300, msSolid, ""); // melting point recorded as 300 K
     // Sublimation: gas above the stored boiling point, even below the melting point.
     row("As", 886, msSolid, "s");
     row("As", 887, msSolid, "s"); // not a gas at its own boiling point

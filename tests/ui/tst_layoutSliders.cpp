@@ -17,8 +17,8 @@
 #include "ui/uPanel.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -119,8 +119,8 @@ void TestLayoutSliders::rowsAreMadeOnFirstUse()
     QCOMPARE(m_form->layoutParams().Kelvin, 298.0);
     m_form->cbxStateTempUnit->setCurrentIndex(0);
     // Every control of the rows is found by its name, in the row's designed place.
-    for (const char *name : {"tbStateTemp", "sedStateTempLayout", "cbxStateTempUnit", "lbStateTemp", "tbKnownYear",
-                             "seKnownYear", "lbKnownYear"})
+    for (const char *name : {"tbStateTemp", "sedStateTempLayout", "cbxStateTempUnit", "lbStateTemp",
+                             "tbKnownYear", "seKnownYear", "lbKnownYear"})
         QVERIFY2(m_form->tsTable->findChild<QWidget *>(QLatin1String(name)), name);
     QCOMPARE(ContentScale::designRect(m_form->pnStateTempRow), QRect(14, 460, 648, 34));
     QCOMPARE(ContentScale::designRect(m_form->pnKnownYearRow), QRect(14, 460, 648, 34));
@@ -289,7 +289,7 @@ void TestLayoutSliders::cellsShowWhatWasKnownInTheYear_data()
     QTest::addRow("Ga in 1869") << 1869 << "Ga" << false; // discovered 1875
     QTest::addRow("Ga in 1875") << 1875 << "Ga" << true;
     QTest::addRow("Fe in 1660") << 1660 << "Fe" << true; // known from antiquity
-    QTest::addRow("P in 1668") << 1668 << "P" << false; // discovered 1669
+    QTest::addRow("P in 1668") << 1668 << "P" << false;  // discovered 1669
     QTest::addRow("Cn in 2000") << 2000 << "Cn" << true;
 }
 
@@ -336,11 +336,16 @@ void TestLayoutSliders::hoverLine_data()
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("line");
-    QTest::addRow("state, Br") << MatterStateLayout << "Br" << "State at 298 K:\nLiquid";
-    QTest::addRow("state, Lr") << MatterStateLayout << "Lr" << "State at 298 K:\nUnknown";
-    QTest::addRow("year, Ga") << KnownInYearLayout << "Ga" << "Discovered in 1875";
-    QTest::addRow("year, Fe") << KnownInYearLayout << "Fe" << "Known from antiquity";
-    QTest::addRow("blocks, none") << 0 << "Br" << "";
+    QTest::addRow("state, Br") << MatterStateLayout << "Br"
+                               << "State at 298 K:\nLiquid";
+    QTest::addRow("state, Lr") << MatterStateLayout << "Lr"
+                               << "State at 298 K:\nUnknown";
+    QTest::addRow("year, Ga") << KnownInYearLayout << "Ga"
+                              << "Discovered in 1875";
+    QTest::addRow("year, Fe") << KnownInYearLayout << "Fe"
+                              << "Known from antiquity";
+    QTest::addRow("blocks, none") << 0 << "Br"
+                                  << "";
 }
 
 void TestLayoutSliders::hoverLine()
@@ -391,21 +396,25 @@ void TestLayoutSliders::keysMoveTheSlider_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("step");
-    QTest::addRow("temperature Right") << MatterStateLayout << int(Qt::Key_Right) << 1;
-    QTest::addRow("temperature Left") << MatterStateLayout << int(Qt::Key_Left) << -1;
-    QTest::addRow("temperature PageUp") << MatterStateLayout << int(Qt::Key_PageUp) << 100;
-    QTest::addRow("temperature PageDown") << MatterStateLayout << int(Qt::Key_PageDown) << -100;
-    QTest::addRow("year Right") << KnownInYearLayout << int(Qt::Key_Right) << 1;
-    QTest::addRow("year PageUp") << KnownInYearLayout << int(Qt::Key_PageUp) << 10;
-    QTest::addRow("year PageDown") << KnownInYearLayout << int(Qt::Key_PageDown) << -10;
+    QTest::addColumn<int>("expected"); // from 298 K or 1869
+    QTest::addRow("temperature Right") << MatterStateLayout << int(Qt::Key_Right) << 299;
+    QTest::addRow("temperature Left") << MatterStateLayout << int(Qt::Key_Left) << 297;
+    QTest::addRow("temperature PageUp") << MatterStateLayout << int(Qt::Key_PageUp) << 398;
+    QTest::addRow("temperature PageDown") << MatterStateLayout << int(Qt::Key_PageDown) << 198;
+    QTest::addRow("temperature Home") << MatterStateLayout << int(Qt::Key_Home) << 0;
+    QTest::addRow("temperature End") << MatterStateLayout << int(Qt::Key_End) << 6000;
+    QTest::addRow("year Right") << KnownInYearLayout << int(Qt::Key_Right) << 1870;
+    QTest::addRow("year PageUp") << KnownInYearLayout << int(Qt::Key_PageUp) << 1879;
+    QTest::addRow("year PageDown") << KnownInYearLayout << int(Qt::Key_PageDown) << 1859;
+    QTest::addRow("year Home") << KnownInYearLayout << int(Qt::Key_Home) << 1660;
+    QTest::addRow("year End") << KnownInYearLayout << int(Qt::Key_End) << 2000;
 }
 
 void TestLayoutSliders::keysMoveTheSlider()
 {
     QFETCH(int, layout);
     QFETCH(int, key);
-    QFETCH(int, step);
+    QFETCH(int, expected);
     setLayout(layout);
     const bool temperature = layout == MatterStateLayout;
     QSlider *slider = temperature ? m_form->tbStateTemp : m_form->tbKnownYear;
@@ -413,14 +422,16 @@ void TestLayoutSliders::keysMoveTheSlider()
     slider->setValue(start);
     slider->setFocus(Qt::TabFocusReason);
     press(key);
-    QCOMPARE(slider->value(), start + step);
+    QCOMPARE(slider->value(), expected);
     // The box, the table and the legend follow.
     if (temperature) {
-        QCOMPARE(m_form->sedStateTempLayout->value(), double(start + step));
-        QCOMPARE(m_form->layoutParams().Kelvin, double(start + step));
+        QCOMPARE(m_form->sedStateTempLayout->value(), double(expected));
+        QCOMPARE(m_form->layoutParams().Kelvin, double(expected));
+        QCOMPARE(m_form->stateLegend()->lbStateLegendTemp->text(),
+                 QStringLiteral("Temperature: %1 K").arg(expected));
     } else {
-        QCOMPARE(m_form->seKnownYear->value(), start + step);
-        QVERIFY(m_form->knownYearLegend()->lbKnownCount->text().endsWith(QString::number(start + step)));
+        QCOMPARE(m_form->seKnownYear->value(), expected);
+        QVERIFY(m_form->knownYearLegend()->lbKnownCount->text().endsWith(QString::number(expected)));
     }
     slider->setValue(start);
 }
