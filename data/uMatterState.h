@@ -6,6 +6,10 @@
 
 #include <QString>
 
+// The temperatures the state layout's slider offers, in kelvin.
+constexpr int StateTempMin = 0;
+constexpr int StateTempMax = 6000;
+
 // Solid, liquid or gas at a temperature; unknown when a point the answer needs is unknown.
 enum TMatterState { msSolid = 0, msLiquid, msGas, msUnknown };
 constexpr int MatterStateCount = 4;

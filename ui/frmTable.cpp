@@ -94,9 +94,6 @@ QFont TableFont(int pixelSize)
     return font;
 }
 
-// The temperature range of the state layout's slider, in kelvin.
-constexpr int StateTempMin = 0;
-constexpr int StateTempMax = 6000;
 constexpr double KelvinOffset = 273.15;
 
 // A temperature in hundredths, as the temperature box holds it.

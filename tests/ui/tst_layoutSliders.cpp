@@ -131,6 +131,8 @@ void TestLayoutSliders::rowsAreMadeOnFirstUse()
     QCOMPARE(m_form->seKnownYear->value(), 1869);
     QCOMPARE(m_form->tbStateTemp->minimum(), 0);
     QCOMPARE(m_form->tbStateTemp->maximum(), 6000);
+    QCOMPARE(m_form->sedStateTempLayout->minimum(), 0.0);
+    QCOMPARE(m_form->sedStateTempLayout->maximum(), 6000.0);
     QCOMPARE(m_form->tbKnownYear->minimum(), 1660);
     QCOMPARE(m_form->tbKnownYear->maximum(), 2000);
 }
