@@ -66,8 +66,8 @@ private slots:
         QVERIFY(slider);
         const int first = temperature ? FirstKelvin : slider->minimum();
         const int steps = temperature ? KelvinSteps : slider->maximum() - slider->minimum() + 1;
-        QLabel *legendLine = temperature ? m_form->stateLegend()->lbStateLegendTemp
-                                         : m_form->knownYearLegend()->lbKnownCount;
+        QLabel *legendLine =
+            temperature ? m_form->stateLegend()->lbStateLegendTemp : m_form->knownYearLegend()->lbKnownCount;
         // The hover line renews at every step too.
         m_form->pnElmMouseMove(m_cells.at(34), Qt::NoModifier, 5, 5); // bromine
 
