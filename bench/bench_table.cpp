@@ -1,5 +1,5 @@
 // Time of re-colouring the periodic table (cbxLayoutChange: every cell coloured, the
-// legend re-docked) for each of the thirteen layouts, and of the hover moving across the
+// legend re-docked) for each of the layouts, and of the hover moving across the
 // 112 cells (pnElmMouseMove on each in turn).
 //   ./bench/bench_table -iterations 500
 //

@@ -12,7 +12,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
-programs=(table list filters chart formula range filterset filterlist)
+programs=(table slider list filters chart formula range filterset filterlist)
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-median 3)
 

@@ -1,5 +1,8 @@
 #include "data/uColorSettings.h"
 
+#include "data/uKnownInYear.h"
+#include "data/uMatterState.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -41,6 +44,8 @@ const TLayoutInfo kLayouts[LayoutCount] = {
     {lrGradient, prSecondIonisation,   QT_TRANSLATE_NOOP("TTableForm", "Second ionization energy")},
     {lrGradient, prThirdIonisation,    QT_TRANSLATE_NOOP("TTableForm", "Third ionization energy")},
     {lrGradient, prElectronegativity,  nullptr},
+    {lrKnownInYear, prYear,            QT_TRANSLATE_NOOP("TTableForm", "Known in year")},
+    {lrMatterState, prMeltingPoint,    QT_TRANSLATE_NOOP("TTableForm", "State of matter at temperature")},
 };
 // clang-format on
 
@@ -207,7 +212,27 @@ QString LayoutCaption(int layout)
     return PropertyCaption(info.Property);
 }
 
-bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &extremes, TCellColors &colors)
+QColor MatterStateColor(int state)
+{
+    switch (state) {
+    case msSolid:
+        return QColor(0x00, 0x72, 0xB2); // blue
+    case msLiquid:
+        return QColor(0x00, 0x9E, 0x73); // bluish green
+    case msGas:
+        return QColor(0xE6, 0x9F, 0x00); // orange
+    default:
+        return GradUnknowColor;
+    }
+}
+
+QColor NotYetKnownColor()
+{
+    return QColor(0xD3, 0xD3, 0xD3);
+}
+
+bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &extremes, TCellColors &colors,
+                      const TLayoutParams &params)
 {
     if (!IsValidLayout(layout))
         return false;
@@ -246,6 +271,21 @@ bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &ex
         colors.Text = GradTextColor;
         return true;
     }
+    case lrKnownInYear:
+        if (!TBlocColors::IsBloc(element.Bloc))
+            return false;
+        if (KnownInYear(element, params.Year)) {
+            colors.Background = BlocColorBG[element.Bloc];
+            colors.Text = BlocColorFG[element.Bloc];
+        } else {
+            colors.Background = NotYetKnownColor();
+            colors.Text = ReadableTextColor(colors.Background);
+        }
+        return true;
+    case lrMatterState:
+        colors.Background = MatterStateColor(MatterStateAt(element, params.Kelvin));
+        colors.Text = ReadableTextColor(colors.Background);
+        return true;
     }
     return false;
 }

@@ -99,9 +99,11 @@ QColor GradientColorInt(int32_t min, int32_t max, int32_t v, const QColor &minCo
 
 // --- layouts of the table (items of cbxLayout) ---
 
-constexpr int LayoutCount = 13;
+constexpr int LayoutCount = 15;
 
-enum TLayoutRule { lrBloc, lrFamily, lrGradient };
+// lrKnownInYear: the block colours for the elements known in a year, the others greyed;
+// lrMatterState: the colour of the element's state of matter at a temperature.
+enum TLayoutRule { lrBloc, lrFamily, lrGradient, lrKnownInYear, lrMatterState };
 
 // One item of cbxLayout: its colouring rule and its text in the list.
 struct TLayoutInfo {
@@ -110,10 +112,15 @@ struct TLayoutInfo {
     const char *Caption;  // source text (context "TTableForm"); null: the property table's caption
 };
 
+// Layout 0 block, 1 family, 2..12 a gradient over one property, 13 "Known in year",
+// 14 "State of matter at temperature".
+constexpr int KnownInYearLayout = 13;
+constexpr int MatterStateLayout = 14;
+
 bool IsValidLayout(int layout);
-// Layout 0 block, 1 family, 2..12 a gradient over one property. `layout` must be valid.
+// The layout's rule and texts. `layout` must be valid.
 const TLayoutInfo &LayoutInfo(int layout);
-// The layout's text in cbxLayout; empty outside 0..12.
+// The layout's text in cbxLayout; empty outside 0..LayoutCount - 1.
 QString LayoutCaption(int layout);
 
 struct TCellColors {
@@ -121,7 +128,24 @@ struct TCellColors {
     QColor Text;
 };
 
+// What the layouts with a slider colour for: the temperature of the state layout and the
+// year of the "Known in year" layout. The other layouts read neither.
+struct TLayoutParams {
+    double Kelvin = 298.0;
+    int Year = 1869;
+};
+
+// Colours of the state layout, by TMatterState (solid, liquid, gas, unknown), and the grey
+// of the elements not yet known in the year. Fixed colours, not settings: blue, bluish
+// green and orange of Okabe and Ito, which the common colour-vision deficiencies keep apart,
+// and for an unknown state the gradients' colour of an unknown value. Text colours by
+// ReadableTextColor.
+QColor MatterStateColor(int state);
+QColor NotYetKnownColor();
+
 // The colours the cell of `element` gets in `layout`, with the property extremes of
-// `extremes`. False when the rule leaves the cell as it is (a block letter or family
-// outside the known ones, a layout outside 0..12).
-bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &extremes, TCellColors &colors);
+// `extremes` and the temperature or year of `params`. False when the rule leaves the cell
+// as it is (a block letter or family outside the known ones, a layout outside
+// 0..LayoutCount - 1).
+bool LayoutCellColors(int layout, const TElement &element, const TElemMinMax &extremes, TCellColors &colors,
+                      const TLayoutParams &params = TLayoutParams());

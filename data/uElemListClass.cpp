@@ -367,25 +367,25 @@ void TElemList::ClearFilters()
 // whose value is unknown (or does not apply) is hidden unless the filter displays
 // unknown values. So a filter over a property's full range hides every element with a
 // known value, and the state-of-matter filters keep exactly the state they name.
+bool FilterKeeps(const TFilter &filter, const TElement &element)
+{
+    if (filter.Kind < 0 || filter.Kind >= FilterKindCount)
+        return true;
+    const auto id = TPropertyId(filter.Kind);
+    if (!PropertyIsKnown(element, id))
+        return filter.DispUnknow;
+    const double v = PropertyValue(element, id);
+    return !(v >= filter.Min && v <= filter.Max);
+}
+
 bool TElemList::IsFiltered(int number) const
 {
     if (number < 1 || number > ElementCount)
         return false;
     const TElement &e = Elements[number];
-    for (TFilterNode *node = Filters; node; node = node->Next) {
-        const TFilter &f = node->Filter;
-        if (f.Kind < 0 || f.Kind >= FilterKindCount)
-            continue;
-        const auto id = TPropertyId(f.Kind);
-        if (!PropertyIsKnown(e, id)) {
-            if (!f.DispUnknow)
-                return false;
-            continue;
-        }
-        const double v = PropertyValue(e, id);
-        if (v >= f.Min && v <= f.Max)
+    for (TFilterNode *node = Filters; node; node = node->Next)
+        if (!FilterKeeps(node->Filter, e))
             return false;
-    }
     return true;
 }
 

@@ -55,6 +55,11 @@ struct TFilterNode {
 };
 using PFilterNode = TFilterNode *;
 
+// True when `filter` lets the element be shown: its value lies outside the filter's range,
+// or it is unknown and the filter shows unknown values. A filter of no known kind hides
+// nothing.
+bool FilterKeeps(const TFilter &filter, const TElement &element);
+
 // Index 0 is never filled; 1..112 by atomic number or sort position.
 using TElemArray = std::array<TElement, ElementCount + 1>;
 

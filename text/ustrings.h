@@ -94,6 +94,22 @@ inline QString rstiedetails() { return tr("Third ionisation energies are repesen
 inline QString rsmaxelectroneg() { return tr("Maximum electronegativity"); }
 inline QString rsminelectroneg() { return tr("Minimum electronegativity"); }
 inline QString rselectronegdetails() { return tr("Electronegativities are repesented with a gradient of the values."); }
+// States of matter (the state layout, its legend and the hover line).
+inline QString rsstatesolid() { return tr("Solid"); }
+inline QString rsstateliquid() { return tr("Liquid"); }
+inline QString rsstategas() { return tr("Gas"); }
+// State legend: %1 the temperature with its unit ("298 K").
+inline QString rsstatelegendtemp() { return tr("Temperature: %1"); }
+inline QString rsstatelegendinfo() { return tr("States from the melting and boiling points."); }
+// Hover line of the state layout: %1 the temperature with its unit, %2 the state.
+inline QString rsstatecontext() { return tr("State at %1:\n%2"); }
+// Legend of the "Known in year" layout.
+inline QString rsknownyearknown() { return tr("Known by then: colour of its block"); }
+inline QString rsknownyearlater() { return tr("Discovered later"); }
+// %1 the number of elements, %2 the year.
+inline QString rsknownyearcount() { return tr("%1 elements known in %2"); }
+// Hover line of the "Known in year" layout: %1 the discovery year.
+inline QString rsknownyearcontext() { return tr("Discovered in %1"); }
 
 // --- list and details ---
 inline QString rsname() { return tr("Name"); }

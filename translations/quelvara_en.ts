@@ -1829,6 +1829,38 @@ like this:</translation>
         <source>&amp;Print...</source>
         <translation>&amp;Print...</translation>
     </message>
+    <message>
+        <source>Known in year</source>
+        <translation>Known in year</translation>
+    </message>
+    <message>
+        <source>State of matter at temperature</source>
+        <translation>State of matter at temperature</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperature in kelvin</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -2579,6 +2611,48 @@ Replace the file with the best scores since the program started? What it holds n
     <message>
         <source>Unable to print the table: the printer could not be started.</source>
         <translation>Unable to print the table: the printer could not be started.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquid</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Temperature: %1</source>
+        <translation>Temperature: %1</translation>
+    </message>
+    <message>
+        <source>States from the melting and boiling points.</source>
+        <translation>States from the melting and boiling points.</translation>
+    </message>
+    <message>
+        <source>State at %1:
+%2</source>
+        <translation>State at %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Known by then: colour of its block</source>
+        <translation>Known by then: colour of its block</translation>
+    </message>
+    <message>
+        <source>Discovered later</source>
+        <translation>Discovered later</translation>
+    </message>
+    <message>
+        <source>%1 elements known in %2</source>
+        <translation>%1 elements known in %2</translation>
+    </message>
+    <message>
+        <source>Discovered in %1</source>
+        <translation>Discovered in %1</translation>
     </message>
 </context>
 </TS>

@@ -1829,6 +1829,38 @@ de cette façon&#xa0;:</translation>
         <source>&amp;Print...</source>
         <translation>&amp;Imprimer...</translation>
     </message>
+    <message>
+        <source>Known in year</source>
+        <translation>Connus en une année donnée</translation>
+    </message>
+    <message>
+        <source>State of matter at temperature</source>
+        <translation>État physique à une température donnée</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Température en kelvins</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Année :</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
 </context>
 <context>
     <name>ustrings</name>
@@ -2579,6 +2611,48 @@ Remplacer le fichier par les meilleurs scores obtenus depuis le lancement du pro
     <message>
         <source>Unable to print the table: the printer could not be started.</source>
         <translation>Impossible d&apos;imprimer le tableau&#xa0;: l&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solide</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Temperature: %1</source>
+        <translation>Température : %1</translation>
+    </message>
+    <message>
+        <source>States from the melting and boiling points.</source>
+        <translation>États d&apos;après les points de fusion et d&apos;ébullition.</translation>
+    </message>
+    <message>
+        <source>State at %1:
+%2</source>
+        <translation>État à %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Known by then: colour of its block</source>
+        <translation>Déjà connu : couleur de son bloc</translation>
+    </message>
+    <message>
+        <source>Discovered later</source>
+        <translation>Découvert plus tard</translation>
+    </message>
+    <message>
+        <source>%1 elements known in %2</source>
+        <translation>%1 éléments connus en %2</translation>
+    </message>
+    <message>
+        <source>Discovered in %1</source>
+        <translation>Découvert en %1</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "base/uDebug.h"
 #include "base/uFormat.h"
 #include "data/uFilterSet.h"
+#include "data/uMatterState.h"
 #include "data/uProperties.h"
 #include "data/uUnits.h"
 #include "text/ustrings.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr double KelvinOffset = 273.15;
 
-// Items of cbxState.
-enum TStateItem { siGas = 0, siLiquid, siSolid, siNotGas, siNotLiquid, siNotSolid };
+// The items of cbxState are the state choices of data/uMatterState (TStateChoice), in
+// their order.
 
 QPushButton *bitmapButton(QWidget *parent, const char *name, const QString &caption, int icon)
 {
@@ -330,7 +331,7 @@ void TFilterPage::btnAddStateClick()
     const int state = cbxState->currentIndex();
     if (!ElemList || state < 0)
         return;
-    if (state == siNotLiquid) {
+    if (state == scNotLiquid) {
         // Solids and gases together are not a range of either temperature: the melting
         // filter hiding the liquids and gases and the boiling filter hiding the solids and
         // liquids would leave nothing.
@@ -341,43 +342,12 @@ void TFilterPage::btnAddStateClick()
     if (rbStateCelcius->isChecked())
         t += KelvinOffset;
 
-    const TElemMinMax &mm = ElemList->MinMax;
-    TFilter melting;
-    melting.Kind = fkMeltingPoint;
-    melting.Min = mm.Min(prMeltingPoint);
-    melting.Max = mm.Max(prMeltingPoint);
-    melting.DispUnknow = cbStateShowUnknown->isChecked();
-    TFilter boiling = melting;
-    boiling.Kind = fkBoilingPoint;
-    boiling.Min = mm.Min(prBoilingPoint);
-    boiling.Max = mm.Max(prBoilingPoint);
-
-    switch (state) {
-    case siGas:
-        boiling.Min = t;
-        ElemList->AddFilter(boiling);
-        break;
-    case siLiquid:
-        melting.Min = t;
-        boiling.Max = t;
-        ElemList->AddFilter(melting);
-        ElemList->AddFilter(boiling);
-        break;
-    case siSolid:
-        melting.Max = t;
-        ElemList->AddFilter(melting);
-        break;
-    case siNotGas:
-        boiling.Max = t;
-        ElemList->AddFilter(boiling);
-        break;
-    case siNotSolid:
-        melting.Min = t;
-        ElemList->AddFilter(melting);
-        break;
-    default:
+    const TStateFilters filters =
+        StateFilters(TStateChoice(state), t, ElemList->MinMax, cbStateShowUnknown->isChecked());
+    if (filters.Count == 0)
         return;
-    }
+    for (int k = 0; k < filters.Count; ++k)
+        ElemList->AddFilter(filters.Filters[k]);
     RefreshFilterList();
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <cmath>
+#include <iterator>
 
 TGradientLegendForm *GradientLegendForm = nullptr;
 
@@ -24,8 +25,8 @@ struct TLegendTexts {
     QString (*InfoIn)(); // with %1 for the unit, when the values can be shown converted
 };
 
-// Indexed by layout - 2.
-const TLegendTexts kTexts[LayoutCount - 2] = {
+// Indexed by layout - 2, for the gradient layouts 2..12.
+const TLegendTexts kTexts[11] = {
     {ustrings::rsmaxmass, ustrings::rsminmass, ustrings::rsmassdetails, nullptr},
     {ustrings::rsmaxdate, ustrings::rsmindate, ustrings::rsdatedetails, nullptr},
     {ustrings::rsmaxmeltingpt, ustrings::rsminmeltingpt, ustrings::rsmeltingptdetails,
@@ -98,7 +99,8 @@ TGradientLegendForm::~TGradientLegendForm()
 
 void TGradientLegendForm::SetLayout(int layout)
 {
-    if (!IsValidLayout(layout) || LayoutInfo(layout).Rule != lrGradient)
+    if (!IsValidLayout(layout) || LayoutInfo(layout).Rule != lrGradient ||
+        layout - 2 >= int(std::size(kTexts)))
         return;
     const TLegendTexts &t = kTexts[layout - 2];
     lbMax->setText(t.Max());

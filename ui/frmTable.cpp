@@ -16,6 +16,8 @@
 #include "data/uElemListClass.h"
 #include "data/uElementSearch.h"
 #include "data/uExport.h"
+#include "data/uKnownInYear.h"
+#include "data/uMatterState.h"
 #include "data/uProperties.h"
 #include "data/uTablePlace.h"
 #include "data/uUnits.h"
@@ -28,10 +30,12 @@
 #include "ui/frmFamilyLegend.h"
 #include "ui/frmFilterPage.h"
 #include "ui/frmGradientLegend.h"
+#include "ui/frmKnownYearLegend.h"
 #include "ui/frmListPage.h"
 #include "ui/frmManual.h"
 #include "ui/frmOptions.h"
 #include "ui/frmQuiz.h"
+#include "ui/frmStateLegend.h"
 #include "ui/uButtonGlyphs.h"
 #include "ui/uContentScale.h"
 #include "ui/uDecimalEdit.h"
@@ -59,6 +63,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -93,11 +100,34 @@ QFont TableFont(int pixelSize)
     return font;
 }
 
-// The context line of the hover: the layout's value of the element.
-QString ContextInfoText(int layout, const QString &item, const TElement &element)
+constexpr double KelvinOffset = 273.15;
+
+// A temperature in hundredths, as the temperature box holds it.
+double RoundHundredths(double value)
 {
-    if (!IsValidLayout(layout) || LayoutInfo(layout).Rule != lrGradient)
+    return std::round(value * 100.0) / 100.0;
+}
+
+// The context line of the hover: the layout's value of the element. `temperature` is the
+// state layout's temperature with its unit.
+QString ContextInfoText(int layout, const QString &item, const TElement &element, const TLayoutParams &params,
+                        const QString &temperature)
+{
+    if (!IsValidLayout(layout))
         return QString();
+    switch (LayoutInfo(layout).Rule) {
+    case lrMatterState:
+        return ustrings::rsstatecontext().arg(temperature,
+                                              MatterStateName(MatterStateAt(element, params.Kelvin)));
+    case lrKnownInYear:
+        if (PropertyIsUnknown(element, prYear))
+            return ustrings::rsknownfromantiq();
+        return ustrings::rsknownyearcontext().arg(element.Year);
+    case lrGradient:
+        break;
+    default:
+        return QString();
+    }
     const TPropertyId id = LayoutInfo(layout).Property;
     if (id == prYear && PropertyIsUnknown(element, id))
         return ustrings::rsknownfromantiq();
@@ -175,6 +205,8 @@ TTableForm::~TTableForm()
     delete BlocLegendForm;
     delete LegendFamilyForm;
     delete GradientLegendForm;
+    delete FStateLegend;
+    delete FKnownYearLegend;
     FLegendForm = nullptr;
     // The page objects watch and refer to the widgets of their tabs: they go first.
     delete FElemDBPage;
@@ -918,13 +950,15 @@ int TTableForm::layoutIndex() const
 void TTableForm::cbxLayoutChange()
 {
     const int layout = layoutIndex();
+    showLayoutRow(layout);
     if (IsValidLayout(layout) && ElemList) {
         TCellColors colors;
         for (TPanel *panel : qAsConst(FTablePanels)) {
             const int number = panel->tag();
             if (number < 1 || number > ElementCount)
                 continue;
-            if (LayoutCellColors(layout, ElemList->Elements[std::size_t(number)], ElemList->MinMax, colors)) {
+            if (LayoutCellColors(layout, ElemList->Elements[std::size_t(number)], ElemList->MinMax, colors,
+                                 FLayoutParams)) {
                 panel->setColors(colors.Background, colors.Text);
             }
         }
@@ -948,6 +982,12 @@ void TTableForm::cbxLayoutChange()
     case lrGradient:
         legendGradient(layout);
         break;
+    case lrKnownInYear:
+        legendKnownYear();
+        break;
+    case lrMatterState:
+        legendMatterState();
+        break;
     }
 }
 
@@ -970,6 +1010,190 @@ void TTableForm::legendGradient(int layout)
         GradientLegendForm->SetLayout(layout);
     if (!dockLegend(GradientLegendForm))
         GradientLegendForm->FormShow();
+}
+
+void TTableForm::legendKnownYear()
+{
+    if (!FKnownYearLegend)
+        FKnownYearLegend = new TKnownYearLegendForm;
+    const int year = FLayoutParams.Year;
+    FKnownYearLegend->SetYear(year, ElemList ? KnownElementCount(ElemList->Elements, year) : 0);
+    if (!dockLegend(FKnownYearLegend))
+        FKnownYearLegend->FormShow();
+}
+
+void TTableForm::legendMatterState()
+{
+    if (!FStateLegend)
+        FStateLegend = new TStateLegendForm;
+    FStateLegend->SetTemperature(stateTempText());
+    if (!dockLegend(FStateLegend))
+        FStateLegend->FormShow();
+}
+
+// --- the rows of the slider layouts ---
+
+void TTableForm::showLayoutRow(int layout)
+{
+    const TLayoutRule rule = IsValidLayout(layout) ? LayoutInfo(layout).Rule : lrBloc;
+    if (rule == lrMatterState && !pnStateTempRow)
+        buildStateTempRow();
+    if (rule == lrKnownInYear && !pnKnownYearRow)
+        buildKnownYearRow();
+    if (pnStateTempRow)
+        pnStateTempRow->setVisible(rule == lrMatterState);
+    if (pnKnownYearRow)
+        pnKnownYearRow->setVisible(rule == lrKnownInYear);
+}
+
+void TTableForm::buildStateTempRow()
+{
+    pnStateTempRow = new QWidget(tsTable);
+    pnStateTempRow->setObjectName(QStringLiteral("pnStateTempRow"));
+    pnStateTempRow->setGeometry(14, 460, 648, 34);
+    lbStateTemp = new QLabel(tr("Temperature:"), pnStateTempRow);
+    lbStateTemp->setObjectName(QStringLiteral("lbStateTemp"));
+    lbStateTemp->setGeometry(0, 8, 110, 18);
+    tbStateTemp = new QSlider(Qt::Horizontal, pnStateTempRow);
+    tbStateTemp->setObjectName(QStringLiteral("tbStateTemp"));
+    tbStateTemp->setAccessibleName(tr("Temperature in kelvin"));
+    tbStateTemp->setGeometry(114, 6, 300, 22);
+    tbStateTemp->setRange(StateTempMin, StateTempMax);
+    tbStateTemp->setSingleStep(1);
+    tbStateTemp->setPageStep(100);
+    tbStateTemp->setFocusPolicy(Qt::StrongFocus);
+    sedStateTempLayout = new TDecimalSpinBox(pnStateTempRow);
+    sedStateTempLayout->setObjectName(QStringLiteral("sedStateTempLayout"));
+    sedStateTempLayout->setAccessibleName(tr("Temperature"));
+    sedStateTempLayout->setGeometry(422, 4, 120, 26);
+    sedStateTempLayout->setDecimals(2);
+    sedStateTempLayout->setKeyboardTracking(false);
+    cbxStateTempUnit = new QComboBox(pnStateTempRow);
+    cbxStateTempUnit->setObjectName(QStringLiteral("cbxStateTempUnit"));
+    cbxStateTempUnit->setAccessibleName(tr("Temperature unit"));
+    cbxStateTempUnit->setGeometry(550, 4, 80, 26);
+    cbxStateTempUnit->addItem(UnitSymbol(unKelvin));
+    cbxStateTempUnit->addItem(UnitSymbol(unCelsius));
+    // Degrees Celsius when the View menu shows temperatures in them, kelvin otherwise.
+    cbxStateTempUnit->setCurrentIndex(DisplayUnits().Temperature == tuCelsius ? 1 : 0);
+    lbStateTemp->setBuddy(sedStateTempLayout);
+
+    tbStateTemp->setValue(int(std::lround(FLayoutParams.Kelvin)));
+    showStateTempValue();
+    connect(tbStateTemp, &QSlider::valueChanged, this, &TTableForm::tbStateTempChange);
+    connect(sedStateTempLayout, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TTableForm::sedStateTempLayoutChange);
+    connect(cbxStateTempUnit, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TTableForm::cbxStateTempUnitChange);
+
+    // Tab comes to the row after the table options.
+    QWidget::setTabOrder(cbTableApplyFilters, tbStateTemp);
+    QWidget::setTabOrder(tbStateTemp, sedStateTempLayout);
+    QWidget::setTabOrder(sedStateTempLayout, cbxStateTempUnit);
+    ContentScale::adopt(tsTable, FPageScale);
+}
+
+void TTableForm::buildKnownYearRow()
+{
+    pnKnownYearRow = new QWidget(tsTable);
+    pnKnownYearRow->setObjectName(QStringLiteral("pnKnownYearRow"));
+    pnKnownYearRow->setGeometry(14, 460, 648, 34);
+    lbKnownYear = new QLabel(tr("Year:"), pnKnownYearRow);
+    lbKnownYear->setObjectName(QStringLiteral("lbKnownYear"));
+    lbKnownYear->setGeometry(0, 8, 110, 18);
+    tbKnownYear = new QSlider(Qt::Horizontal, pnKnownYearRow);
+    tbKnownYear->setObjectName(QStringLiteral("tbKnownYear"));
+    tbKnownYear->setAccessibleName(tr("Year"));
+    tbKnownYear->setGeometry(114, 6, 300, 22);
+    tbKnownYear->setRange(KnownYearFirst, KnownYearLast);
+    tbKnownYear->setSingleStep(1);
+    tbKnownYear->setPageStep(10);
+    tbKnownYear->setFocusPolicy(Qt::StrongFocus);
+    seKnownYear = new QSpinBox(pnKnownYearRow);
+    seKnownYear->setObjectName(QStringLiteral("seKnownYear"));
+    seKnownYear->setAccessibleName(tr("Year"));
+    seKnownYear->setGeometry(422, 4, 120, 26);
+    seKnownYear->setRange(KnownYearFirst, KnownYearLast);
+    seKnownYear->setKeyboardTracking(false);
+    lbKnownYear->setBuddy(seKnownYear);
+
+    tbKnownYear->setValue(FLayoutParams.Year);
+    seKnownYear->setValue(FLayoutParams.Year);
+    connect(tbKnownYear, &QSlider::valueChanged, this, &TTableForm::tbKnownYearChange);
+    connect(seKnownYear, qOverload<int>(&QSpinBox::valueChanged), this, &TTableForm::seKnownYearChange);
+
+    QWidget::setTabOrder(cbTableApplyFilters, tbKnownYear);
+    QWidget::setTabOrder(tbKnownYear, seKnownYear);
+    ContentScale::adopt(tsTable, FPageScale);
+}
+
+bool TTableForm::stateTempInCelsius() const
+{
+    return cbxStateTempUnit && cbxStateTempUnit->currentIndex() == 1;
+}
+
+QString TTableForm::stateTempText() const
+{
+    const bool celsius = stateTempInCelsius();
+    const double shown =
+        RoundHundredths(celsius ? FLayoutParams.Kelvin - KelvinOffset : FLayoutParams.Kelvin);
+    return FloatToLocaleStr(shown) + QLatin1Char(' ') + UnitSymbol(celsius ? unCelsius : unKelvin);
+}
+
+void TTableForm::showStateTempValue()
+{
+    const QSignalBlocker block(sedStateTempLayout);
+    if (stateTempInCelsius())
+        sedStateTempLayout->setRange(StateTempMin - KelvinOffset, StateTempMax - KelvinOffset);
+    else
+        sedStateTempLayout->setRange(StateTempMin, StateTempMax);
+    const double k = FLayoutParams.Kelvin;
+    sedStateTempLayout->setValue(stateTempInCelsius() ? RoundHundredths(k - KelvinOffset) : k);
+}
+
+void TTableForm::tbStateTempChange(int kelvin)
+{
+    FLayoutParams.Kelvin = kelvin;
+    showStateTempValue();
+    cbxLayoutChange();
+}
+
+void TTableForm::sedStateTempLayoutChange()
+{
+    const double shown = sedStateTempLayout->value();
+    FLayoutParams.Kelvin = stateTempInCelsius() ? RoundHundredths(shown + KelvinOffset) : shown;
+    {
+        const QSignalBlocker block(tbStateTemp);
+        tbStateTemp->setValue(int(std::lround(FLayoutParams.Kelvin)));
+    }
+    cbxLayoutChange();
+}
+
+void TTableForm::cbxStateTempUnitChange()
+{
+    // The temperature stays; only the box and the legend show it in the other unit.
+    showStateTempValue();
+    cbxLayoutChange();
+}
+
+void TTableForm::tbKnownYearChange(int year)
+{
+    FLayoutParams.Year = year;
+    {
+        const QSignalBlocker block(seKnownYear);
+        seKnownYear->setValue(year);
+    }
+    cbxLayoutChange();
+}
+
+void TTableForm::seKnownYearChange(int year)
+{
+    FLayoutParams.Year = year;
+    {
+        const QSignalBlocker block(tbKnownYear);
+        tbKnownYear->setValue(year);
+    }
+    cbxLayoutChange();
 }
 
 bool TTableForm::dockLegend(QWidget *legend)
@@ -1004,7 +1228,8 @@ const TElement *TTableForm::cellElement(const TPanel *cell) const
 void TTableForm::showContextLine(const TElement &element)
 {
     const int layout = layoutIndex();
-    const QString context = ContextInfoText(layout, cbxLayout->itemText(layout), element);
+    const QString context =
+        ContextInfoText(layout, cbxLayout->itemText(layout), element, FLayoutParams, stateTempText());
     if (context == lbContextInfo->text())
         return;
     lbContextInfo->setText(context);

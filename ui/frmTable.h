@@ -6,6 +6,7 @@
 // the table tab. The pages do not know this window: they ask for the filter refresh and for
 // an element to be shown through signals that the window connects to ApplyFilters and
 // showElement.
+#include "data/uColorSettings.h"
 #include "ui/uElementTile.h"
 
 #include <QFont>
@@ -24,14 +25,19 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QSlider;
+class QSpinBox;
 class QTabWidget;
 class QWidget;
 class TChartPage;
 class TElemDBPage;
+class TDecimalSpinBox;
 class TFilterPage;
+class TKnownYearLegendForm;
 class TListPage;
 class TElementCell;
 class TPanel;
+class TStateLegendForm;
 struct TElement;
 struct TTablePictureSource;
 
@@ -59,7 +65,7 @@ public:
     QList<TPanel *> elementCells() const;
     // The cell of an atomic number (1..112), nullptr outside.
     TPanel *elementCell(int number) const;
-    // Index of the chosen item of cbxLayout (0..12).
+    // Index of the chosen item of cbxLayout (0..LayoutCount - 1).
     int layoutIndex() const;
     // The legend window docked in gbLegend, nullptr when none.
     QWidget *legendForm() const { return FLegendForm; }
@@ -75,6 +81,11 @@ public:
     // Saves the picture as PNG or SVG, after the name's suffix (.png, .svg); true when it
     // was written. On failure one error box names the file and the reason.
     bool SaveTablePicture(const QString &fileName);
+    // The temperature (K) and the year the state and "Known in year" layouts show.
+    TLayoutParams layoutParams() const { return FLayoutParams; }
+    // The legends of those two layouts, nullptr until their layout was first chosen.
+    TStateLegendForm *stateLegend() const { return FStateLegend; }
+    TKnownYearLegendForm *knownYearLegend() const { return FKnownYearLegend; }
 
     // --- size ---
     // Everything below the menu bar is laid out for this client area and drawn at the
@@ -119,6 +130,19 @@ public:
     QLabel *lbSearch = nullptr;
     QLineEdit *edSearch = nullptr; // the search field; Ctrl+F (actFind) comes here
     QAction *actFind = nullptr;
+    // The row under the table of the state layout (made when the layout is first chosen,
+    // shown only while it is): the temperature on a slider in kelvin and in a box in the
+    // unit of cbxStateTempUnit (K or °C).
+    QWidget *pnStateTempRow = nullptr;
+    QLabel *lbStateTemp = nullptr;
+    QSlider *tbStateTemp = nullptr;
+    TDecimalSpinBox *sedStateTempLayout = nullptr;
+    QComboBox *cbxStateTempUnit = nullptr;
+    // The same for the "Known in year" layout: the year on a slider and in a box.
+    QWidget *pnKnownYearRow = nullptr;
+    QLabel *lbKnownYear = nullptr;
+    QSlider *tbKnownYear = nullptr;
+    QSpinBox *seKnownYear = nullptr;
 
     // --- main menu ---
     QMenuBar *MainMenu = nullptr;
@@ -157,6 +181,13 @@ public slots:
 
     // Recolours every cell for the chosen layout and docks its legend.
     void cbxLayoutChange();
+    // The temperature and year controls: each follows the other of its row, and the table
+    // is recoloured.
+    void tbStateTempChange(int kelvin);
+    void sedStateTempLayoutChange();
+    void cbxStateTempUnitChange();
+    void tbKnownYearChange(int year);
+    void seKnownYearChange(int year);
 
     // Shows the filter set in every view whose "Apply" box is ticked: the table's cells,
     // and the list, the chart and the database once their pages are made.
@@ -243,6 +274,19 @@ private:
     void legendBloc();
     void legendFamily();
     void legendGradient(int layout);
+    void legendKnownYear();
+    void legendMatterState();
+    // Makes the row of the chosen layout's slider when it is first needed and shows only
+    // that row.
+    void showLayoutRow(int layout);
+    void buildStateTempRow();
+    void buildKnownYearRow();
+    // cbxStateTempUnit shows degrees Celsius.
+    bool stateTempInCelsius() const;
+    // The temperature with its unit, in the unit the row shows ("298 K", "24.85 °C").
+    QString stateTempText() const;
+    // The temperature box shows FLayoutParams.Kelvin in the row's unit.
+    void showStateTempValue();
 
     // The search field's keys: Up and Down move the current match, Enter and Return open it
     // as a click does, Escape clears the search.
@@ -266,6 +310,9 @@ private:
     TChartPage *FChartPage = nullptr;
     TElemDBPage *FElemDBPage = nullptr;
     QWidget *FLegendForm = nullptr;
+    TStateLegendForm *FStateLegend = nullptr;
+    TKnownYearLegendForm *FKnownYearLegend = nullptr;
+    TLayoutParams FLayoutParams; // 298 K, 1869 to begin with
     TPanel *FLastHovered = nullptr;
     bool FPictureShown = false; // imgAtom1 holds a picture
     // The sizes lbContextInfo takes for its texts, in the font they were measured in.

@@ -478,7 +478,7 @@ private slots:
             << QStringList{"Standard (electron blocks)", "Family", "Mass", "Discovery year", "Melting point",
                            "Boiling point", "Electron affinity", "Covalent radius", "Van der Waals radius",
                            "First ionisation energy", "Second ionisation energy", "Third ionisation energy",
-                           "Electronegativity"}
+                           "Electronegativity", "Known in year", "State of matter at temperature"}
             << QStringList{"Atomic number", "Alphabetically (Name)", "Alphabetically (Symbol)", "Discovery year",
                            "Mass", "Melting point", "Boiling point", "Electron affinity", "Covalent radius",
                            "Van der Waals radius", "First ionisation energy", "Second ionisation energy",
@@ -504,6 +504,7 @@ private slots:
         QStringList frenchLayouts = {"Standard (blocs électroniques)", "Famille", "Année de découverte"};
         frenchLayouts.insert(2, frenchProperties.first());
         frenchLayouts += frenchProperties.mid(1);
+        frenchLayouts += QStringList{"Connus en une année donnée", "État physique à une température donnée"};
         QStringList frenchFilterKinds = {"Date de découverte", "Masse", "Affinité électronique",
                                          "Point de fusion", "Point d'ébullition"};
         frenchFilterKinds += frenchProperties.mid(4);

@@ -1,4 +1,6 @@
 #include "data/uColorSettings.h"
+#include "data/uKnownInYear.h"
+#include "data/uMatterState.h"
 
 #include "testmain.h"
 
@@ -190,6 +192,12 @@ private slots:
     void colorBlindSafeGradientTextIsReadable();
     void colorBlindSafeSpecialValuesStandApart_data();
     void colorBlindSafeSpecialValuesStandApart();
+    void stateAndYearColoursStandApart_data();
+    void stateAndYearColoursStandApart();
+    void knownInYearRule_data();
+    void knownInYearRule();
+    void matterStateRule_data();
+    void matterStateRule();
 };
 
 void TestColorSettings::defaults_data()
@@ -462,6 +470,8 @@ void TestColorSettings::layoutItems_data()
     row(10, lrGradient, prSecondIonisation, "Second ionization energy");
     row(11, lrGradient, prThirdIonisation, "Third ionization energy");
     row(12, lrGradient, prElectronegativity, "Electronegativity");
+    row(13, lrKnownInYear, -1, "Known in year");
+    row(14, lrMatterState, -1, "State of matter at temperature");
 }
 
 void TestColorSettings::layoutItems()
@@ -672,6 +682,108 @@ void TestColorSettings::colorBlindSafeSpecialValuesStandApart()
         QVERIFY2(deltaE(safe.GradUnknow, step, v) >= kDistinct, qPrintable(step.name()));
         QVERIFY2(deltaE(safe.GradNonAppl, step, v) >= kDistinct, qPrintable(step.name()));
     }
+}
+
+// The four state colours, and the grey of the elements not yet known beside the block
+// colours, stay apart under each vision, with the default settings and with the
+// colour-blind safe scheme (whose unknown colour the unknown state takes).
+void TestColorSettings::stateAndYearColoursStandApart_data()
+{
+    QTest::addColumn<int>("vision");
+    QTest::addColumn<bool>("safe");
+    const char *visions[] = {"normal vision", "protanopia", "deuteranopia", "tritanopia"};
+    for (bool safe : {false, true})
+        for (int v = visNormal; v <= visTritan; ++v)
+            QTest::addRow("%s, %s", safe ? "colour-blind safe" : "defaults", visions[v]) << v << safe;
+}
+
+void TestColorSettings::stateAndYearColoursStandApart()
+{
+    QFETCH(int, vision);
+    QFETCH(bool, safe);
+    if (safe)
+        ApplyColorScheme(ColorBlindSafeScheme());
+    const TVision v = TVision(vision);
+    for (int a = 0; a < MatterStateCount; ++a)
+        for (int b = a + 1; b < MatterStateCount; ++b)
+            QVERIFY2(deltaE(MatterStateColor(a), MatterStateColor(b), v) >= kDistinct,
+                     qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+    for (char bloc : {'s', 'p', 'd', 'f'})
+        QVERIFY2(deltaE(NotYetKnownColor(), BlocColorBG[bloc], v) >= kDistinct,
+                 qPrintable(QString(QChar(bloc))));
+}
+
+// Known from antiquity (year 0) or discovered in the year or before: the block colours;
+// discovered later: the grey with its readable text.
+void TestColorSettings::knownInYearRule_data()
+{
+    QTest::addColumn<int>("discovered");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("known");
+    QTest::addRow("antiquity, first year") << 0 << KnownYearFirst << true;
+    QTest::addRow("discovered in the year") << 1869 << 1869 << true;
+    QTest::addRow("discovered the year before") << 1868 << 1869 << true;
+    QTest::addRow("discovered the year after") << 1870 << 1869 << false;
+    QTest::addRow("last year of the slider") << 1996 << KnownYearLast << true;
+}
+
+void TestColorSettings::knownInYearRule()
+{
+    QFETCH(int, discovered);
+    QFETCH(int, year);
+    QFETCH(bool, known);
+    TElement e = element('d', atTransMetal);
+    e.Year = discovered;
+    TLayoutParams params;
+    params.Year = year;
+    TCellColors colors;
+    QVERIFY(LayoutCellColors(KnownInYearLayout, e, extremes(), colors, params));
+    if (known) {
+        QCOMPARE(colors.Background, BlocColorBG['d']);
+        QCOMPARE(colors.Text, BlocColorFG['d']);
+    } else {
+        QCOMPARE(colors.Background, NotYetKnownColor());
+        QCOMPARE(colors.Text, ReadableTextColor(NotYetKnownColor()));
+    }
+    QCOMPARE(KnownInYear(e, year), known);
+    // A letter that is no block leaves the cell as it is, as the block layout does.
+    e.Bloc = 'g';
+    QVERIFY(!LayoutCellColors(KnownInYearLayout, e, extremes(), colors, params));
+}
+
+// The state layout colours by MatterStateAt at the temperature of the parameters.
+void TestColorSettings::matterStateRule_data()
+{
+    QTest::addColumn<double>("melting");
+    QTest::addColumn<double>("boiling");
+    QTest::addColumn<double>("kelvin");
+    QTest::addColumn<int>("state");
+    QTest::addRow("solid") << 300.0 << 600.0 << 298.0 << int(msSolid);
+    QTest::addRow("liquid") << 200.0 << 600.0 << 298.0 << int(msLiquid);
+    QTest::addRow("gas") << 200.0 << 250.0 << 298.0 << int(msGas);
+    QTest::addRow("unknown") << 0.0 << 0.0 << 298.0 << int(msUnknown);
+}
+
+void TestColorSettings::matterStateRule()
+{
+    QFETCH(double, melting);
+    QFETCH(double, boiling);
+    QFETCH(double, kelvin);
+    QFETCH(int, state);
+    TElement e = element('p', atNonMetal);
+    e.MeltingPoint = melting;
+    e.BoilingPoint = boiling;
+    TLayoutParams params;
+    params.Kelvin = kelvin;
+    TCellColors colors;
+    QVERIFY(LayoutCellColors(MatterStateLayout, e, extremes(), colors, params));
+    QCOMPARE(colors.Background, MatterStateColor(state));
+    QCOMPARE(colors.Text, ReadableTextColor(colors.Background));
+    // The other layouts do not read the parameters.
+    TCellColors plain;
+    QVERIFY(LayoutCellColors(4, e, extremes(), plain));
+    QVERIFY(LayoutCellColors(4, e, extremes(), colors, params));
+    QCOMPARE(colors.Background, plain.Background);
 }
 
 QUELVARA_TEST_MAIN(TestColorSettings)

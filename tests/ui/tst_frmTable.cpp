@@ -408,7 +408,9 @@ void TestTableForm::layoutItems()
                                "First ionization energy",
                                "Second ionization energy",
                                "Third ionization energy",
-                               "Electronegativity"};
+                               "Electronegativity",
+                               "Known in year",
+                               "State of matter at temperature"};
     QComboBox *box = m_form->findChild<QComboBox *>(QStringLiteral("cbxLayout"));
     QCOMPARE(box->count(), items.size());
     for (int i = 0; i < items.size(); ++i)
@@ -752,7 +754,8 @@ void TestTableForm::gradientExtremes_data()
 {
     QTest::addColumn<int>("layout");
     for (int layout = 2; layout < LayoutCount; ++layout)
-        QTest::addRow("%d", layout) << layout;
+        if (LayoutInfo(layout).Rule == lrGradient)
+            QTest::addRow("%d", layout) << layout;
 }
 
 void TestTableForm::gradientExtremes()
@@ -801,7 +804,10 @@ void TestTableForm::legendDocking_data()
     QTest::addRow("blocks") << 0 << "BlocLegendForm";
     QTest::addRow("family") << 1 << "LegendFamilyForm";
     for (int layout = 2; layout < LayoutCount; ++layout)
-        QTest::addRow("gradient %d", layout) << layout << "GradientLegendForm";
+        if (LayoutInfo(layout).Rule == lrGradient)
+            QTest::addRow("gradient %d", layout) << layout << "GradientLegendForm";
+    QTest::addRow("known in year") << KnownInYearLayout << "KnownYearLegendForm";
+    QTest::addRow("state of matter") << MatterStateLayout << "StateLegendForm";
 }
 
 void TestTableForm::legendDocking()
