@@ -20,7 +20,7 @@
 
 namespace {
 
-const char *const kMainWindowPictures[] = {"table", "list", "database", "chart", "filters"};
+const char *const kMainWindowPictures[] = {"table", "states", "list", "database", "chart", "filters"};
 
 QString pictureName(const QString &name, int scale)
 {

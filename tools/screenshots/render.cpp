@@ -1,5 +1,6 @@
 // Renders pictures of the program for its README and its AppStream metadata: every tab of
-// the main window and the two tool windows, each in a fixed example state, written as PNG.
+// the main window (the table twice: by melting point and by state of matter) and the two
+// tool windows, each in a fixed example state, written as PNG.
 //
 //   quelvara_screenshots [--scale N] FOLDER
 //
@@ -117,15 +118,37 @@ int meltingPointLayout()
     throw RenderError("no melting-point layout");
 }
 
-// The periodic table coloured by melting point, with the pointer resting on iron.
+// The layout of a colouring rule that has one layout only.
+int layoutOfRule(TLayoutRule rule)
+{
+    for (int layout = 0; layout < LayoutCount; ++layout)
+        if (LayoutInfo(layout).Rule == rule)
+            return layout;
+    throw RenderError("no layout of the rule");
+}
+
+// The periodic table coloured by melting point with the values in the cells, the pointer
+// resting on iron.
 void renderTable(TTableForm *form, Renderer &out)
 {
     showTab(form, "tsTable");
     child<QComboBox>(form, "cbxLayout")->setCurrentIndex(meltingPointLayout());
+    child<QAbstractButton>(form, "cbShowValues")->setChecked(true);
     QWidget *fe = child<QWidget>(form, "pnFe");
     fe->setFocus(Qt::OtherFocusReason);
     testsupport::moveMouse(fe, QPoint(10, 10));
     out.save(form, QStringLiteral("table"));
+}
+
+// The states of matter at 298 K, the pointer resting on bromine; the values are off again.
+void renderStates(TTableForm *form, Renderer &out)
+{
+    child<QAbstractButton>(form, "cbShowValues")->setChecked(false);
+    child<QComboBox>(form, "cbxLayout")->setCurrentIndex(layoutOfRule(lrMatterState));
+    QWidget *br = child<QWidget>(form, "pnBr");
+    br->setFocus(Qt::OtherFocusReason);
+    testsupport::moveMouse(br, QPoint(10, 10));
+    out.save(form, QStringLiteral("states"));
 }
 
 // A click on iron's cell: the "List" tab with iron selected and its details.
@@ -231,6 +254,7 @@ int render(const QString &folder, int scale)
 
     Renderer out(folder, scale);
     renderTable(form.get(), out);
+    renderStates(form.get(), out);
     renderList(form.get(), out);
     renderDatabase(form.get(), out);
     renderChart(form.get(), out);
