@@ -212,8 +212,11 @@ void TElementCell::paintEvent(QPaintEvent *event)
     painter.drawText(symbolRect, Qt::AlignCenter, caption());
 
     painter.setFont(small);
+    // Drawn at its baseline: a point needs no text layout, which a rectangle with an
+    // alignment costs on each of the 112 cells at every paint.
     if (tag() > 0)
-        painter.drawText(inside.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(tag()));
+        painter.drawText(QPoint(inside.left() + pad, inside.top() + smallMetrics.ascent()),
+                         QString::number(tag()));
     if (!m_valueText.isEmpty())
         painter.drawText(inside.adjusted(0, 0, 0, -pad), Qt::AlignHCenter | Qt::AlignBottom, m_valueText);
 
