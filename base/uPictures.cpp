@@ -31,11 +31,12 @@ const char *const kExtensions[kExtensionCount] = {".jpg", ".jpeg", ".png", ".gif
 // within one tick of the file system's clock may leave the time unchanged, so what is seen
 // in a directory changed less than kSettledNs ago is not kept (2 s covers the coarsest
 // stamps, FAT's).
-constexpr qint64 kSettledNs = 2'000'000'000;
+constexpr qint64 kNsPerSecond = 1000 * 1000 * 1000; // no digit separators: lupdate misreads them
+constexpr qint64 kSettledNs = 2 * kNsPerSecond;
 
 qint64 nanoseconds(const timespec &t)
 {
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return qint64(t.tv_sec) * kNsPerSecond + t.tv_nsec;
 }
 
 struct TDirStamp {

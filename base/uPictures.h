@@ -30,7 +30,7 @@ QString GetPicturePath(const QString &symbol);
 // reading (an interlaced or 16-bit PNG, a progressive JPEG, a GIF and the other formats)
 // is held whole while it is read, at up to 8 bytes a pixel: such a picture is shown only up
 // to PictureWholeDecodeBytes / 8 pixels.
-constexpr qint64 MaxPicturePixels = 50'000'000;
+constexpr qint64 MaxPicturePixels = 50 * 1000 * 1000;
 constexpr qint64 PictureWholeDecodeBytes = 40 * 1024 * 1024;
 
 // The picture in the file `path`, decoded at the size that fits `area` (in device pixels)
