@@ -484,6 +484,7 @@ int TListPage::NarrowColumnWidth(const QHeaderView *header, int column)
 void TListPage::FitColumns()
 {
     FNarrowColumns = false;
+    FWideColumn = TWideColumn{};
     setNarrowColumns();
 }
 
@@ -503,9 +504,21 @@ void TListPage::setNarrowColumns()
         connect(header, &QHeaderView::sectionCountChanged, this, [this] { FNarrowColumns = false; });
         FNarrowColumnsWatched = true;
     }
-    lvList->resizeColumnToContents(2); // caption and rows
-    if (lvList->columnWidth(2) < 135)
-        lvList->setColumnWidth(2, 135);
+    // The caption and the rows; with the filters off every row is listed, and the width
+    // measured for the sort item stays right until the units or the font change.
+    const int item = cbxSort->currentIndex();
+    const bool everyRow = !cbListApplyFilter->isChecked();
+    if (everyRow && FWideColumn.Item == item && FWideColumn.Units == DisplayUnitsGeneration() &&
+        FWideColumn.Font == lvList->font()) {
+        lvList->setColumnWidth(2, FWideColumn.Width);
+    } else {
+        lvList->resizeColumnToContents(2);
+        if (lvList->columnWidth(2) < 135)
+            lvList->setColumnWidth(2, 135);
+        FWideColumn =
+            everyRow ? TWideColumn{item, DisplayUnitsGeneration(), lvList->font(), lvList->columnWidth(2)}
+                     : TWideColumn{};
+    }
     if (FNarrowColumns && !FNarrowColumnsAlways)
         return;
     lvList->setColumnWidth(0, narrowWidth(0));

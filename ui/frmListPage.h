@@ -4,6 +4,7 @@
 // and the encyclopedia button.
 #include "ui/uElementTile.h"
 
+#include <QFont>
 #include <QMetaObject>
 #include <QObject>
 #include <QPixmap>
@@ -204,4 +205,12 @@ private:
     bool FNarrowColumns = false;
     bool FNarrowColumnsWatched = false;
     bool FNarrowColumnsAlways = false; // a column was hidden: set them on every fill
+    // The third column's width over all 112 rows of one sort item, measured once for the
+    // units and the font it was measured in (measuring the texts is most of a refill).
+    struct TWideColumn {
+        int Item = -1;
+        quint64 Units = 0;
+        QFont Font;
+        int Width = 0;
+    } FWideColumn;
 };

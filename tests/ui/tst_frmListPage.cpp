@@ -472,6 +472,58 @@ private slots:
         QCOMPARE(lv->columnWidth(2), 135);
     }
 
+    // The third column is as wide as its caption and its longest text after every fill,
+    // through sort, filter and font changes and a width the user set.
+    void thirdColumnFitsAfterEveryFill_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addRow("sorts back and forth") << QStringList{"sort 5", "sort 1", "sort 5", "sort 0"};
+        // In the larger font the texts, not the 135-pixel minimum, set the width.
+        QTest::addRow("filters on and off")
+            << QStringList{"font", "sort 1", "filter", "sort 1", "unfilter", "sort 1"};
+        QTest::addRow("font grows") << QStringList{"sort 5", "font", "sort 5", "sort 1", "sort 5"};
+        QTest::addRow("width set by the user")
+            << QStringList{"font", "sort 5", "resize", "sort 5", "resize", "sort 1"};
+    }
+    void thirdColumnFitsAfterEveryFill()
+    {
+        QFETCH(QStringList, steps);
+        QTreeWidget *lv = FPage->lvList;
+        auto measured = [lv] {
+            const int shown = lv->columnWidth(2);
+            lv->resizeColumnToContents(2);
+            const int width = std::max(135, lv->columnWidth(2));
+            lv->setColumnWidth(2, shown);
+            return width;
+        };
+        for (const QString &step : qAsConst(steps)) {
+            if (step.startsWith(QLatin1String("sort "))) {
+                FPage->cbxSort->setCurrentIndex(step.mid(5).toInt());
+                FPage->FillList();
+            } else if (step == QLatin1String("filter") || step == QLatin1String("unfilter")) {
+                ElemList->ClearFilters();
+                if (step == QLatin1String("filter")) {
+                    TFilter light; // hides everything from 100 u up
+                    light.Kind = fkMass;
+                    light.Min = 100;
+                    light.Max = 1000;
+                    ElemList->AddFilter(light);
+                }
+                FPage->cbListApplyFilter->setChecked(step == QLatin1String("filter"));
+                FPage->FillList();
+            } else if (step == QLatin1String("font")) {
+                QFont font = lv->font();
+                font.setPixelSize(QFontInfo(font).pixelSize() + 8);
+                lv->setFont(font);
+                FPage->FillList();
+            } else if (step == QLatin1String("resize")) {
+                lv->setColumnWidth(2, 400);
+                FPage->FillList();
+            }
+            QCOMPARE(lv->columnWidth(2), measured());
+        }
+    }
+
     // --- selection and the description ---
 
     // A new order starts the list at its first row; the element selected before stays
