@@ -150,6 +150,35 @@ QString ContextInfoText(int layout, const QString &item, const TElement &element
         text += QLatin1Char(' ') + unit;
     return text;
 }
+// The row under the table of a slider layout (pn<name>Row), with its label (lb<name>) and
+// its slider (tb<name>) moving by one and by `pageStep`; the box beside the slider is
+// the caller's.
+struct TSliderRow {
+    QWidget *Row;
+    QLabel *Label;
+    QSlider *Slider;
+};
+
+TSliderRow MakeSliderRow(QWidget *tab, const QString &name, const QString &caption,
+                         const QString &accessibleName, int min, int max, int pageStep)
+{
+    TSliderRow row;
+    row.Row = new QWidget(tab);
+    row.Row->setObjectName(QStringLiteral("pn") + name + QStringLiteral("Row"));
+    row.Row->setGeometry(14, 460, 648, 34);
+    row.Label = new QLabel(caption, row.Row);
+    row.Label->setObjectName(QStringLiteral("lb") + name);
+    row.Label->setGeometry(0, 8, 110, 18);
+    row.Slider = new QSlider(Qt::Horizontal, row.Row);
+    row.Slider->setObjectName(QStringLiteral("tb") + name);
+    row.Slider->setAccessibleName(accessibleName);
+    row.Slider->setGeometry(114, 6, 300, 22);
+    row.Slider->setRange(min, max);
+    row.Slider->setSingleStep(1);
+    row.Slider->setPageStep(pageStep);
+    row.Slider->setFocusPolicy(Qt::StrongFocus);
+    return row;
+}
 } // namespace
 
 TTableForm::TTableForm(QWidget *parent) : QMainWindow(parent)
@@ -926,20 +955,19 @@ void TTableForm::mnuPrintClick()
 QList<TPanel *> TTableForm::elementCells() const
 {
     QList<TPanel *> cells;
-    for (TPanel *panel : FTablePanels)
-        if (panel->tag() != 0)
-            cells.append(panel);
+    for (TElementCell *cell : FElementCells)
+        if (cell->tag() != 0)
+            cells.append(cell);
     return cells;
 }
 
 TPanel *TTableForm::elementCell(int number) const
 {
-    if (number < 1)
+    // The cells are made in atomic-number order and tagged from the element list.
+    if (number < 1 || number > FElementCells.size())
         return nullptr;
-    for (TPanel *panel : FTablePanels)
-        if (panel->tag() == number)
-            return panel;
-    return nullptr;
+    TElementCell *cell = FElementCells[number - 1];
+    return cell->tag() == number ? cell : nullptr;
 }
 
 int TTableForm::layoutIndex() const
@@ -1048,20 +1076,11 @@ void TTableForm::showLayoutRow(int layout)
 
 void TTableForm::buildStateTempRow()
 {
-    pnStateTempRow = new QWidget(tsTable);
-    pnStateTempRow->setObjectName(QStringLiteral("pnStateTempRow"));
-    pnStateTempRow->setGeometry(14, 460, 648, 34);
-    lbStateTemp = new QLabel(tr("Temperature:"), pnStateTempRow);
-    lbStateTemp->setObjectName(QStringLiteral("lbStateTemp"));
-    lbStateTemp->setGeometry(0, 8, 110, 18);
-    tbStateTemp = new QSlider(Qt::Horizontal, pnStateTempRow);
-    tbStateTemp->setObjectName(QStringLiteral("tbStateTemp"));
-    tbStateTemp->setAccessibleName(tr("Temperature in kelvin"));
-    tbStateTemp->setGeometry(114, 6, 300, 22);
-    tbStateTemp->setRange(StateTempMin, StateTempMax);
-    tbStateTemp->setSingleStep(1);
-    tbStateTemp->setPageStep(100);
-    tbStateTemp->setFocusPolicy(Qt::StrongFocus);
+    const TSliderRow row = MakeSliderRow(tsTable, QStringLiteral("StateTemp"), tr("Temperature:"),
+                                         tr("Temperature in kelvin"), StateTempMin, StateTempMax, 100);
+    pnStateTempRow = row.Row;
+    lbStateTemp = row.Label;
+    tbStateTemp = row.Slider;
     sedStateTempLayout = new TDecimalSpinBox(pnStateTempRow);
     sedStateTempLayout->setObjectName(QStringLiteral("sedStateTempLayout"));
     sedStateTempLayout->setAccessibleName(tr("Temperature"));
@@ -1095,20 +1114,11 @@ void TTableForm::buildStateTempRow()
 
 void TTableForm::buildKnownYearRow()
 {
-    pnKnownYearRow = new QWidget(tsTable);
-    pnKnownYearRow->setObjectName(QStringLiteral("pnKnownYearRow"));
-    pnKnownYearRow->setGeometry(14, 460, 648, 34);
-    lbKnownYear = new QLabel(tr("Year:"), pnKnownYearRow);
-    lbKnownYear->setObjectName(QStringLiteral("lbKnownYear"));
-    lbKnownYear->setGeometry(0, 8, 110, 18);
-    tbKnownYear = new QSlider(Qt::Horizontal, pnKnownYearRow);
-    tbKnownYear->setObjectName(QStringLiteral("tbKnownYear"));
-    tbKnownYear->setAccessibleName(tr("Year"));
-    tbKnownYear->setGeometry(114, 6, 300, 22);
-    tbKnownYear->setRange(KnownYearFirst, KnownYearLast);
-    tbKnownYear->setSingleStep(1);
-    tbKnownYear->setPageStep(10);
-    tbKnownYear->setFocusPolicy(Qt::StrongFocus);
+    const TSliderRow row = MakeSliderRow(tsTable, QStringLiteral("KnownYear"), tr("Year:"), tr("Year"),
+                                         KnownYearFirst, KnownYearLast, 10);
+    pnKnownYearRow = row.Row;
+    lbKnownYear = row.Label;
+    tbKnownYear = row.Slider;
     seKnownYear = new QSpinBox(pnKnownYearRow);
     seKnownYear->setObjectName(QStringLiteral("seKnownYear"));
     seKnownYear->setAccessibleName(tr("Year"));
